@@ -1,0 +1,1 @@
+"""What the recipes share. `palette` and `paths` are plain Python; the other modules need Blender."""
