@@ -5,6 +5,7 @@ from math import radians
 
 import bpy
 import numpy
+from io_scene_gltf2.blender.exp.gltf2_blender_gather_primitives_extract import PrimitiveCreator
 
 from kit import palette
 from kit.paths import CONTENT
@@ -70,6 +71,21 @@ def export(path, **options):
     target.parent.mkdir(parents=True, exist_ok=True)
     defaults = {"export_format": "GLB", "export_extras": True, "export_apply": True}
     bpy.ops.export_scene.gltf(filepath=str(target), **defaults | options)
+
+
+def _read_corner_colours(exporter, attribute):
+    """Replaces a step of Blender 3.4's exporter, which scrambles the colours of corners by looking them up by vertex."""
+    mesh = exporter.blender_mesh
+    layer = mesh.color_attributes[mesh.color_attributes.render_color_index]
+    colours = numpy.empty((len(layer.data), 4), numpy.float32)
+    layer.data.foreach_get("color", colours.ravel())
+    if layer.domain == "POINT":
+        colours = colours[exporter.dots["vertex_index"]]
+    for channel in range(4):
+        exporter.dots[f"{attribute['gltf_attribute_name']}{channel}"] = colours[:, channel]
+
+
+PrimitiveCreator._PrimitiveCreator__get_color_attribute = _read_corner_colours
 
 
 def _numbers(vector):
