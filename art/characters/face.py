@@ -86,7 +86,11 @@ def _lips(outline, colour):
     for index, point in enumerate(outline):
         normal = (point - CENTRE).normalized()
         outwards = normal.cross(outline[(index + 1) % count] - outline[index - 1]).normalized()
-        points += [point - outwards * 0.001, point + outwards * 0.003 + normal * 0.004, point + outwards * 0.009 - normal * 0.005]
+        points += [
+            point - outwards * 0.001,
+            point + outwards * 0.003 + normal * 0.004,
+            point + outwards * 0.009 - normal * 0.005,
+        ]
         here, ahead = 3 * index, 3 * ((index + 1) % count)
         faces += [Face((here + row, ahead + row, ahead + row + 1, here + row + 1), colour) for row in range(2)]
     return Shape(tuple(points), tuple(faces))
@@ -98,7 +102,9 @@ def _brow(look, expression, sign):
         rise = 0.012 * sin(pi * along) + expression.inner_brow * (1 - along) + expression.outer_brow * along
         return on_face(point.x, 1.712 - 0.008 * along + rise + point.y, 0.008 + point.z)
 
-    bar = tube([(x * sign, 0, 0) for x in (0.022, 0.03, 0.06, 0.1, 0.135)], [0.008, 0.016, 0.017, 0.014, 0.006], look.brows)
+    bar = tube(
+        [(x * sign, 0, 0) for x in (0.022, 0.03, 0.06, 0.1, 0.135)], [0.008, 0.016, 0.017, 0.014, 0.006], look.brows
+    )
     return bar.warped(bent)
 
 
@@ -106,7 +112,9 @@ def parts(look, expression=Expression()):
     jaw = max(expression.gap - Expression.gap, 0) * 0.55
     skull = sphere(1, look.skin, sides=24).warped(lambda point: sculpted(point, jaw))
     beard = sphere(1, look.hair, sides=8).warped(
-        lambda point: on_face(point.x * (0.024 + 0.008 * point.y), 1.412 + point.y * 0.012, 0.004 + point.z * 0.016, jaw)
+        lambda point: on_face(
+            point.x * (0.024 + 0.008 * point.y), 1.412 + point.y * 0.012, 0.004 + point.z * 0.016, jaw
+        )
     )
     brows = [rigid(_brow(look, expression, sign), side + "Brow") for side, sign in SIDES.items()]
     return [rigid(skull + _mouth(look, expression, jaw) + (beard if look.has_beard else Shape()), "Head"), *brows]

@@ -9,7 +9,22 @@ from kit import palette
 from kit.palette import shade
 from kit.shape import join
 from kit.solids import arc, box, circle, cylinder, helix, lathe, loft, prism, rounded, sphere, torus, tube
-from skeleton import ANKLE, BALL, BONES, ELBOW, EYE, FINGERS, GRIP, HIP, KNEE, PHALANGES, SHOULDER, STOWED_SCALE, WRIST, palm
+from skeleton import (
+    ANKLE,
+    BALL,
+    BONES,
+    ELBOW,
+    EYE,
+    FINGERS,
+    GRIP,
+    HIP,
+    KNEE,
+    PHALANGES,
+    SHOULDER,
+    STOWED_SCALE,
+    WRIST,
+    palm,
+)
 from skin import both_sides, jointed, rigid
 
 RIGHT, UP, FORWARD = Vector((1, 0, 0)), Vector((0, 1, 0)), Vector((0, 0, 1))
@@ -80,7 +95,17 @@ def _trunk(look):
 
 
 def _arm(look):
-    profile = [(0.17, 0.04), (0.195, 0.074), (0.245, 0.086), (0.33, 0.08), (0.45, 0.073), (0.515, 0.072), (0.58, 0.07), (0.69, 0.068), (0.725, 0.05)]
+    profile = [
+        (0.17, 0.04),
+        (0.195, 0.074),
+        (0.245, 0.086),
+        (0.33, 0.08),
+        (0.45, 0.073),
+        (0.515, 0.072),
+        (0.58, 0.07),
+        (0.69, 0.068),
+        (0.725, 0.05),
+    ]
     sleeve = tube([(x, SHOULDER.y, 0) for x, _ in profile], [radius for _, radius in profile], look.top, sides=10)
     cuff = tube([WRIST - RIGHT * 0.06, WRIST - RIGHT * 0.008], [0.05, 0.046], look.accent, sides=10)
     return [jointed(sleeve + cuff, RIGHT, "RightUpperArm", ("RightLowerArm", ELBOW, 0.07))]
@@ -88,7 +113,9 @@ def _arm(look):
 
 def _hand(look):
     heel = sphere(0.036, look.skin, WRIST, sides=8)
-    parts = [rigid(heel + box((0.11, 0.046, 0.112), look.skin, WRIST + RIGHT * 0.058, bevel=0.02, segments=2), "RightHand")]
+    parts = [
+        rigid(heel + box((0.11, 0.046, 0.112), look.skin, WRIST + RIGHT * 0.058, bevel=0.02, segments=2), "RightHand")
+    ]
     for finger, (knuckle, segment) in FINGERS.items():
         start, radius = WRIST + knuckle, 0.0195 if finger == "Thumb" else 0.016
         path = [start + segment * along for along in (-0.4, 0.3, 1, 2, 2.75, 3.05)]
@@ -99,16 +126,48 @@ def _hand(look):
 
 
 def _leg(look):
-    profile = [(0.88, 0.07), (0.8, 0.102), (0.68, 0.1), (0.55, 0.088), (0.47, 0.084), (0.39, 0.08), (0.24, 0.076), (0.195, 0.056)]
+    profile = [
+        (0.88, 0.07),
+        (0.8, 0.102),
+        (0.68, 0.1),
+        (0.55, 0.088),
+        (0.47, 0.084),
+        (0.39, 0.08),
+        (0.24, 0.076),
+        (0.195, 0.056),
+    ]
     trousers = lathe([(radius, y) for y, radius in profile], look.trousers, (HIP.x, 0, 0), sides=10)
-    stripe = loft([[(HIP.x + radius + x, y, z) for x, z in ((-0.01, -0.014), (0.002, -0.011), (0.002, 0.011), (-0.01, 0.014))] for y, radius in profile[1:]], look.accent)
+    stripe = loft(
+        [
+            [(HIP.x + radius + x, y, z) for x, z in ((-0.01, -0.014), (0.002, -0.011), (0.002, 0.011), (-0.01, 0.014))]
+            for y, radius in profile[1:]
+        ],
+        look.accent,
+    )
     sock = cylinder(0.05, 0.13, palette.WHITE, (HIP.x, 0.14, 0), sides=10)
     leg = jointed(trousers + stripe + sock, -UP, "RightUpperLeg", ("RightLowerLeg", KNEE, 0.08))
 
     # Along the shoe: position, half width and height.
-    lasts = [(-0.088, 0.03, 0.08), (-0.065, 0.06, 0.12), (0.03, 0.068, 0.135), (0.1, 0.078, 0.115), (0.16, 0.078, 0.105), (0.21, 0.06, 0.085), (0.23, 0.03, 0.055)]
-    upper = loft([[(x * width, 0.025 + y * (top - 0.025), z) for x, y in arc(1, 0, 180, 6)] for z, width, top in lasts], look.shoes)
-    sole = loft([[(x * (width + 0.006), y, z * 1.03) for x, y in ((-1, 0), (1, 0), (1, 0.03), (-1, 0.03))] for z, width, _ in lasts], palette.WHITE)
+    lasts = [
+        (-0.088, 0.03, 0.08),
+        (-0.065, 0.06, 0.12),
+        (0.03, 0.068, 0.135),
+        (0.1, 0.078, 0.115),
+        (0.16, 0.078, 0.105),
+        (0.21, 0.06, 0.085),
+        (0.23, 0.03, 0.055),
+    ]
+    upper = loft(
+        [[(x * width, 0.025 + y * (top - 0.025), z) for x, y in arc(1, 0, 180, 6)] for z, width, top in lasts],
+        look.shoes,
+    )
+    sole = loft(
+        [
+            [(x * (width + 0.006), y, z * 1.03) for x, y in ((-1, 0), (1, 0), (1, 0.03), (-1, 0.03))]
+            for z, width, _ in lasts
+        ],
+        palette.WHITE,
+    )
     return [leg, jointed((upper + sole).at(x=ANKLE.x), FORWARD, "RightFoot", ("RightToes", FORWARD * BALL, 0.04))]
 
 
@@ -134,16 +193,32 @@ def _scalp(look):
 
 def body(look):
     nose = egg((0.036, 0.032, 0.04), palette.mix(look.skin, palette.RED, 0.16), face.on_face(0, 1.562, 0.012))
-    return [*_trunk(look), rigid(nose + _scalp(look), "Head"), *both_sides(_arm(look) + _hand(look) + _leg(look) + _eye(look))]
+    return [
+        *_trunk(look),
+        rigid(nose + _scalp(look), "Head"),
+        *both_sides(_arm(look) + _hand(look) + _leg(look) + _eye(look)),
+    ]
 
 
 def hoodie(look):
     dark = shade(look.top, 0.72)
-    collar = [(0.02, 1.305, 0.125), (0.13, 1.345, 0.085), (0.165, 1.385, -0.04), (0.09, 1.39, -0.135), (0, 1.385, -0.15)]
+    collar = [
+        (0.02, 1.305, 0.125),
+        (0.13, 1.345, 0.085),
+        (0.165, 1.385, -0.04),
+        (0.09, 1.39, -0.135),
+        (0, 1.385, -0.15),
+    ]
     rim = tube(collar, [0.022, 0.04, 0.05, 0.052, 0.052], dark, sides=8).mirrored()
     hood = egg((0.15, 0.13, 0.075), dark, (0, 1.275, -0.155))
-    cord = tube([(0.075, 1.31, 0.012), (0.092, 1.26, 0.01), (0.1, 1.19, 0.01), (0.1, 1.16, 0.012)], [0.006, 0.006, 0.006, 0.01], palette.WHITE)
-    letter = tube([(0.055, 1.225, 0), (0.037, 1.18, 0), (0.018, 1.135, 0), (0, 1.09, 0)], 0.02, palette.YELLOW).scaled(1, 1, 0.4)
+    cord = tube(
+        [(0.075, 1.31, 0.012), (0.092, 1.26, 0.01), (0.1, 1.19, 0.01), (0.1, 1.16, 0.012)],
+        [0.006, 0.006, 0.006, 0.01],
+        palette.WHITE,
+    )
+    letter = tube([(0.055, 1.225, 0), (0.037, 1.18, 0), (0.018, 1.135, 0), (0, 1.09, 0)], 0.02, palette.YELLOW).scaled(
+        1, 1, 0.4
+    )
 
     def pocket_slice(x):
         top = 1.02 - max(abs(x) - 0.1, 0) * 1.3
@@ -156,18 +231,39 @@ def hoodie(look):
 def quiff(look):
     def lock(x, height, lean):
         root = face.on_face(x, 1.782, -0.025)
-        path = [root, root + Vector((lean * 0.2, 0.3 * height, 0.03)), root + Vector((lean * 0.55, 0.7 * height, 0.045)), root + Vector((lean, height, 0.015))]
+        path = [
+            root,
+            root + Vector((lean * 0.2, 0.3 * height, 0.03)),
+            root + Vector((lean * 0.55, 0.7 * height, 0.045)),
+            root + Vector((lean, height, 0.015)),
+        ]
         return tube(path, [0.04, 0.048, 0.032, 0.003], shade(look.hair, 1.08), sides=7)
 
-    return [rigid(join(lock(*size) for size in ((-0.075, 0.085, -0.03), (-0.03, 0.115, 0.015), (0.025, 0.12, 0.06), (0.07, 0.09, 0.09))), "Head")]
+    return [
+        rigid(
+            join(
+                lock(*size)
+                for size in ((-0.075, 0.085, -0.03), (-0.03, 0.115, 0.015), (0.025, 0.12, 0.06), (0.07, 0.09, 0.09))
+            ),
+            "Head",
+        )
+    ]
 
 
 def headset(look):
     centre = face.CENTRE + Vector((0, -0.005, -0.02))
-    cup = lathe([(0.07, 0), (0.086, 0.02), (0.078, 0.04), (0.082, 0.046), (0.07, 0.08), (0.052, 0.086)], palette.CHARCOAL, sides=12)
+    cup = lathe(
+        [(0.07, 0), (0.086, 0.02), (0.078, 0.04), (0.082, 0.046), (0.07, 0.08), (0.052, 0.086)],
+        palette.CHARCOAL,
+        sides=12,
+    )
     light = cylinder(0.052, 0.014, look.accent, (0, 0.088, 0), sides=12, top_radius=0.042)
     cups = (cup + light).turned(z=-90).at(*centre + RIGHT * 0.18).mirrored()
-    band = tube([(x, y * 1.06, 0) for x, y in arc(0.24, 8, 172, 10)], 0.014, palette.CHARCOAL).scaled(1, 1, 2.2).at(*centre)
+    band = (
+        tube([(x, y * 1.06, 0) for x, y in arc(0.24, 8, 172, 10)], 0.014, palette.CHARCOAL)
+        .scaled(1, 1, 2.2)
+        .at(*centre)
+    )
     tip = Vector((-0.135, 1.465, 0.205))
     boom = tube(rounded([(-0.24, 1.55, 0.02), (-0.235, 1.48, 0.15), tip]), 0.007, palette.CHARCOAL)
     return [rigid(cups + band + boom + egg((0.028, 0.021, 0.021), look.accent, tip, 8), "Head")]
@@ -180,7 +276,9 @@ def uniform(look):
     cap = (crown + peak + sphere(0.018, look.accent, (0, 0.146, 0), 6)).turned(x=-20).at(0, 1.705, -0.012)
     ears = egg((0.022, 0.048, 0.034), look.skin, (0.2, 1.58, 0.02), 8).mirrored()
     collar = torus(0.1, 0.03, look.accent, (0, 1.36, 0), sides=12)
-    bag = box((0.42, 0.44, 0.26), look.accent, (0, 1.13, -0.28), bevel=0.03) + box((0.435, 0.05, 0.275), look.top, (0, 1.25, -0.28))
+    bag = box((0.42, 0.44, 0.26), look.accent, (0, 1.13, -0.28), bevel=0.03) + box(
+        (0.435, 0.05, 0.275), look.top, (0, 1.25, -0.28)
+    )
     zip_fastener = tube([(0, y, 0.001) for y, *_ in _trunk_sections(look)[:-1]], 0.008, palette.WHITE, sides=4)
     badge = prism(circle(0.035, 8), 0.014, palette.WHITE, (-0.105, 1.2, 0))
     return [rigid(cap + ears, "Head"), rigid(collar + bag, "Chest"), on_trunk(on_chest(look, zip_fastener + badge))]
@@ -196,10 +294,19 @@ def tools():
     def shaft(low, high, radius, colour):
         return cylinder(radius, high - low, colour, (0, (low + high) / 2, 0), sides=6)
 
-    dumbbell = shaft(-0.1, 0.1, 0.016, palette.STEEL) + cylinder(0.07, 0.06, palette.PINK, (0, 0.11, 0), sides=8).mirrored("y")
+    dumbbell = shaft(-0.1, 0.1, 0.016, palette.STEEL) + cylinder(
+        0.07, 0.06, palette.PINK, (0, 0.11, 0), sides=8
+    ).mirrored("y")
     noodles = tube(helix(0.018, 0.05, 2.5, 5), 0.011, palette.YELLOW, sides=4).at(y=0.13)
     fork = shaft(-0.07, 0.2, 0.007, palette.SILVER) + noodles
     spoon = shaft(-0.24, 0.1, 0.011, palette.PINE) + egg((0.034, 0.05, 0.014), palette.PINE, (0, -0.27, 0), 6)
-    tines = join(box((0.09, 0.014, 0.014), palette.GREEN, (0.045, 1.3, 0.055 * index), bevel=0) for index in range(-3, 4))
+    tines = join(
+        box((0.09, 0.014, 0.014), palette.GREEN, (0.045, 1.3, 0.055 * index), bevel=0) for index in range(-3, 4)
+    )
     rake = shaft(-0.15, 1.3, 0.016, palette.PINE) + box((0.03, 0.03, 0.36), palette.GREEN, (0, 1.3, 0), bevel=0) + tines
-    return [*both_sides([_stowed(dumbbell, "RightDumbbell")]), _stowed(fork, "Fork"), _stowed(spoon, "Spoon"), _stowed(rake, "Rake")]
+    return [
+        *both_sides([_stowed(dumbbell, "RightDumbbell")]),
+        _stowed(fork, "Fork"),
+        _stowed(spoon, "Spoon"),
+        _stowed(rake, "Rake"),
+    ]

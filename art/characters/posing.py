@@ -101,7 +101,12 @@ class Posture:
         target = on_side(side, controls["hand"])
         swing = Quaternion().slerp(chest.to_quaternion(), controls["carried"])
         bones = [side + name for name in ("UpperArm", "LowerArm", "Hand")]
-        self._reach(bones, target.lerp(chest @ target, controls["carried"]), swing @ on_side(side, controls["elbow"]), Vector((0, 0, -1)))
+        self._reach(
+            bones,
+            target.lerp(chest @ target, controls["carried"]),
+            swing @ on_side(side, controls["elbow"]),
+            Vector((0, 0, -1)),
+        )
         self._orient(side + "Hand", swing @ _turn(controls["wrist"], side) @ _turn((0, -90, 0), side))
 
     def _fingers(self, side, controls):
@@ -114,8 +119,17 @@ class Posture:
     def _leg(self, side, controls):
         tiptoe, splay = controls["tiptoe"], _turn((0, controls["splay"], 0), side)
         pivot, rocked = Vector((0, 0, BALL if tiptoe > 0 else HEEL)), splay @ _turn((tiptoe, 0, 0))
-        ankle = on_side(side, controls["foot"]) + splay @ pivot + rocked @ (Vector((0, BONES[side + "Foot"].position.y, 0)) - pivot)
-        self._reach([side + name for name in ("UpperLeg", "LowerLeg", "Foot")], ankle, splay @ Vector((0, 0.2, 1)), Vector((0, 0, 1)))
+        ankle = (
+            on_side(side, controls["foot"])
+            + splay @ pivot
+            + rocked @ (Vector((0, BONES[side + "Foot"].position.y, 0)) - pivot)
+        )
+        self._reach(
+            [side + name for name in ("UpperLeg", "LowerLeg", "Foot")],
+            ankle,
+            splay @ Vector((0, 0.2, 1)),
+            Vector((0, 0, 1)),
+        )
         self._orient(side + "Foot", rocked)
         self.rotations[side + "Toes"] = Quaternion((1, 0, 0), -radians(min(max(tiptoe, 0), 40)))
 

@@ -51,7 +51,10 @@ def _needed_frames(values):
 
     def is_straight(first, last):
         between = range(first + 1, last)
-        return all((values[first].lerp(values[last], (frame - first) / (last - first)) - values[frame]).length < _TOLERANCE for frame in between)
+        return all(
+            (values[first].lerp(values[last], (frame - first) / (last - first)) - values[frame]).length < _TOLERANCE
+            for frame in between
+        )
 
     frames = [0]
     for frame in range(1, len(values) - 1):
@@ -98,4 +101,6 @@ def clear():
 
 
 def export(path):
-    scene.export(path, export_apply=False, export_force_sampling=False, export_frame_range=False, export_morph_normal=False)
+    scene.export(
+        path, export_apply=False, export_force_sampling=False, export_frame_range=False, export_morph_normal=False
+    )

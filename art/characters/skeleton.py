@@ -47,7 +47,9 @@ def _side_bones(side):
             yield side + name, Bone(parent, on_side(side, position))
             parent = side + name
 
-    yield from chain("Chest", ("Shoulder", (0.06, 1.29, 0)), ("UpperArm", SHOULDER), ("LowerArm", ELBOW), ("Hand", WRIST))
+    yield from chain(
+        "Chest", ("Shoulder", (0.06, 1.29, 0)), ("UpperArm", SHOULDER), ("LowerArm", ELBOW), ("Hand", WRIST)
+    )
     yield from chain("Hips", ("UpperLeg", HIP), ("LowerLeg", KNEE), ("Foot", ANKLE), ("Toes", (ANKLE.x, 0.02, BALL)))
     for finger, (knuckle, segment) in FINGERS.items():
         joints = [(finger + name, WRIST + knuckle + segment * index) for index, name in enumerate(PHALANGES)]

@@ -1,0 +1,86 @@
+"""Text to speech: Flite for English, Festival for Russian, and SoX to tell the speakers apart."""
+
+import json
+import re
+import subprocess
+import tempfile
+from dataclasses import dataclass
+from pathlib import Path
+
+PACKAGES = ["flite", "festival", "festvox-ru", "sox", "vorbis-tools"]
+READS = ["art/voices/pronunciation.json"]
+
+PAUSE = "pau"
+_MARGIN = 0.06
+_RESPELLINGS = json.loads(Path(__file__).with_name("pronunciation.json").read_text(encoding="utf-8"))
+
+
+@dataclass(frozen=True)
+class Voice:
+    """A synthesiser's voice, played `speed` times faster and higher, then `tempo` times faster at that pitch."""
+
+    name: str
+    speed: float = 1.0
+    tempo: float = 1.0
+
+
+@dataclass(frozen=True)
+class Phone:
+    name: str
+    start: float
+    end: float
+
+
+def spoken_form(text):
+    """The text without markup, and with the words that the synthesisers get wrong respelt."""
+    text = re.sub(r"<[^>]*>|\{[^}]*\}", "", text).replace("…", "...").replace("’", "'")
+    text = re.sub(r"\s*[—–]\s*", ", ", re.sub(r'["«»“”\\()*]', "", text))
+    return " ".join(re.sub(r"[\w'-]+", lambda word: _RESPELLINGS.get(word[0].lower(), word[0]), text).split())
+
+
+def _run(*command):
+    return subprocess.run([str(word) for word in command], check=True, stdout=subprocess.PIPE, text=True).stdout
+
+
+def _length(wave):
+    return float(_run("soxi", "-D", wave))
+
+
+def _english(text, voice, wave):
+    printed = _run("flite", "-voice", voice.name, "-psdur", "-t", f" {text}", "-o", wave)
+    return [word.split(":") for word in printed.split()]
+
+
+def _russian(text, voice, wave):
+    script, segments = wave.with_suffix(".scm"), wave.with_suffix(".segs")
+    script.write_text(
+        f"""(voice_{voice.name})
+            (set! line (utt.synth (Utterance Text "{text}")))
+            (utt.save.wave line "{wave}" 'riff)
+            (utt.save.segs line "{segments}")""",
+        encoding="utf-8",
+    )
+    _run("festival", "--batch", script)
+    rows = [row.split() for row in segments.read_text().splitlines()[1:]]
+    return [(name, end) for end, _, name in rows]
+
+
+def record(text, language, voice, path, tag):
+    """Speaks a line into an Ogg file that carries the comment `tag`. Returns the line's phones and its length."""
+    with tempfile.TemporaryDirectory() as folder:
+        raw, finished = Path(folder, "raw.wav"), Path(folder, "finished.wav")
+        names, ends = zip(*{"en": _english, "ru": _russian}[language](text, voice, raw))
+        ends = [float(end) for end in ends]
+        phones = [phone for phone in map(Phone, names, [0, *ends], ends) if phone.name != PAUSE]
+        start = max(phones[0].start - _MARGIN, 0)
+
+        cut = f"trim {start} ={min(phones[-1].end + 3 * _MARGIN, _length(raw) - 0.001)}"
+        character = f"gain -9 speed {voice.speed} rate 22050" + (f" tempo -s {voice.tempo}" if voice.tempo != 1 else "")
+        polish = "highpass 80 treble 4 2500 gain -n -5 compand 0.003,0.08 6:-70,-70,-28,-20,0,-9 0 -20 0.005"
+        _run("sox", "-R", raw, finished, *f"{cut} {character} {polish} fade 0.01 -0 0.05 gain -n -3".split())
+        path.parent.mkdir(parents=True, exist_ok=True)
+        _run("oggenc", "--quiet", "--serial=1", "--quality=0", f"--comment={tag}", "-o", path, finished)
+
+        rate = voice.speed * voice.tempo
+        timed = [Phone(phone.name, (phone.start - start) / rate, (phone.end - start) / rate) for phone in phones]
+        return timed, _length(finished)
