@@ -1,0 +1,313 @@
+"""Posters, rugs and window views, drawn into one shared texture, and the evening sky."""
+
+from random import Random
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+from kit import palette as p
+from kit.paths import BOLD_FONT
+from kit.shape import Material
+from kit.solids import quad
+from levels.materials import store
+
+CELL, COLUMNS = 256, 4
+SCALE = 6  # pixels drawn per unit; every picture is 100 units high
+
+
+class Canvas:
+    def __init__(self, width, ground):
+        self.width = width
+        self.image = Image.new("RGB", (width * SCALE, 100 * SCALE), ground)
+        self._pen = ImageDraw.Draw(self.image)
+
+    def rectangle(self, left, top, right, bottom, colour, corner=0):
+        self._pen.rounded_rectangle([v * SCALE for v in (left, top, right, bottom)], corner * SCALE, colour)
+
+    def disc(self, x, y, radius, colour):
+        self._pen.ellipse([v * SCALE for v in (x - radius, y - radius, x + radius, y + radius)], colour)
+
+    def polygon(self, points, colour):
+        self._pen.polygon([(x * SCALE, y * SCALE) for x, y in points], colour)
+
+    def line(self, points, width, colour):
+        self._pen.line([(x * SCALE, y * SCALE) for x, y in points], colour, int(width * SCALE), "curve")
+
+    def words(self, string, y, size, colour):
+        font = ImageFont.truetype(str(BOLD_FONT), size * SCALE)
+        self._pen.text((self.width * SCALE / 2, y * SCALE), string, colour, font, "mm")
+
+    def gradient(self, *colours):
+        column = Image.fromarray(np.uint8([[p.channels(colour)] for colour in colours]))
+        self.image.paste(column.resize(self.image.size, Image.BILINEAR))
+
+
+def _skyline(canvas, colour, windows):
+    for x, y, radius in ((4, 80, 14), (20, 86, 11), (92, 78, 13), (108, 84, 14), (78, 90, 10)):
+        canvas.disc(x, y, radius, colour)
+    canvas.polygon(
+        [
+            (34, 100),
+            (34, 80),
+            (30, 80),
+            (50, 64),
+            (58, 70),
+            (58, 64),
+            (63, 64),
+            (63, 74),
+            (70, 80),
+            (66, 80),
+            (66, 100),
+        ],
+        colour,
+    )
+    canvas.rectangle(0, 90, 120, 100, colour)
+    for x in (40, 54):
+        canvas.rectangle(x, 82, x + 6, 89, windows)
+
+
+def _sunset():
+    canvas = Canvas(120, p.BLACK)
+    canvas.gradient("#8f7fc0", "#e898a0", "#ffb878", "#ffdc96", "#ffdc96")
+    canvas.disc(78, 68, 9, "#fff6d0")
+    for x, y in ((10, 24), (66, 38), (22, 48)):
+        canvas.rectangle(x, y, x + 34, y + 4, "#ffd2b4", 2)
+    _skyline(canvas, "#6b4a70", p.YELLOW)
+    return canvas
+
+
+def _dusk():
+    canvas, random = Canvas(120, p.BLACK), Random(1)
+    canvas.gradient("#323a78", "#4f559c", "#8a74b4", "#d898ac", "#d898ac")
+    for _ in range(22):
+        canvas.disc(random.uniform(0, 120), random.uniform(0, 48), random.uniform(0.3, 0.7), p.WHITE)
+    _skyline(canvas, "#2b2c52", p.YELLOW)
+    return canvas
+
+
+def _mountains():
+    canvas = Canvas(150, p.BLACK)
+    canvas.gradient(p.SKY, p.PEACH, p.CREAM)
+    canvas.disc(108, 30, 12, p.WHITE)
+    canvas.polygon([(0, 70), (42, 20), (78, 62), (102, 42), (150, 78), (150, 100), (0, 100)], p.DENIM)
+    canvas.polygon([(42, 20), (55, 35), (47, 33), (41, 39), (36, 33), (30, 34)], p.WHITE)
+    canvas.polygon([(0, 84), (50, 68), (100, 84), (150, 72), (150, 100), (0, 100)], p.SAGE)
+    for x in (14, 28, 112, 126, 138):
+        canvas.polygon([(x - 7, 96), (x, 66 + x % 9), (x + 7, 96)], p.LEAF)
+    return canvas
+
+
+def _boat():
+    canvas = Canvas(130, p.SKY)
+    canvas.disc(24, 24, 11, p.YELLOW)
+    canvas.polygon([(68, 12), (68, 62), (100, 62)], p.WHITE)
+    canvas.polygon([(64, 24), (64, 62), (42, 62)], p.RED)
+    canvas.polygon([(36, 66), (104, 66), (92, 82), (46, 82)], p.WALNUT)
+    for x in range(0, 140, 16):
+        canvas.disc(x, 92, 14, p.DENIM)
+    return canvas
+
+
+def _portrait():
+    canvas = Canvas(75, p.MUSTARD)
+    canvas.disc(37.5, 48, 34, p.shade(p.MUSTARD, 1.3))
+    canvas.rectangle(8, 70, 67, 120, p.PURPLE, 18)
+    canvas.disc(37.5, 42, 25, p.CHARCOAL)
+    canvas.disc(37.5, 43, 21.5, p.WALNUT)
+    canvas.rectangle(19, 32, 56, 72, p.SKIN, 15)
+    for side in (-1, 1):
+        x = 37.5 + side * 22
+        canvas.rectangle(x - 5, 39, x + 5, 58, p.CHARCOAL, 4)
+        canvas.disc(37.5 + side * 8, 47, 4.5, p.WHITE)
+        canvas.disc(37.5 + side * 7, 47.5, 2.2, p.BLACK)
+        canvas.line([(37.5 + side * 3, 42), (37.5 + side * 13, 38)], 2, p.BARK)
+    canvas.polygon([(28, 58), (47, 57), (43, 64), (33, 65)], p.WHITE)
+    return canvas
+
+
+def _gamepad():
+    canvas = Canvas(70, p.NAVY)
+    canvas.gradient(p.PURPLE, p.NAVY)
+    canvas.rectangle(10, 26, 60, 50, p.WHITE, 10)
+    for x in (18, 52):
+        canvas.disc(x, 48, 9, p.WHITE)
+    canvas.rectangle(15, 36, 28, 40, p.CHARCOAL)
+    canvas.rectangle(19.5, 31.5, 23.5, 44.5, p.CHARCOAL)
+    for x, y, colour in ((49, 33, p.YELLOW), (44, 38, p.BLUE), (54, 38, p.RED), (49, 43, p.GREEN)):
+        canvas.disc(x, y, 2.6, colour)
+    canvas.words("GG", 77, 28, p.CYAN)
+    return canvas
+
+
+def _rocket():
+    canvas, random = Canvas(70, p.NAVY), Random(2)
+    for _ in range(30):
+        canvas.disc(random.uniform(0, 70), random.uniform(0, 100), 0.6, p.WHITE)
+    canvas.disc(56, 112, 40, p.COPPER)
+    canvas.polygon([(29, 58), (35, 82), (41, 58)], p.YELLOW)
+    canvas.polygon([(18, 66), (26, 44), (44, 44), (52, 66), (35, 57)], p.RED)
+    canvas.rectangle(25, 20, 45, 60, p.WHITE, 8)
+    canvas.polygon([(25, 27), (35, 7), (45, 27)], p.RED)
+    canvas.disc(35, 37, 5, p.BLUE)
+    return canvas
+
+
+def _barbell():
+    canvas = Canvas(70, p.YELLOW)
+    canvas.polygon([(42, 4), (16, 38), (31, 38), (25, 66), (54, 28), (38, 28)], p.RED)
+    canvas.rectangle(4, 33, 66, 37, p.CHARCOAL)
+    for x, half in ((7, 8), (13, 13), (52, 13), (58, 8)):
+        canvas.rectangle(x, 35 - half, x + 5, 35 + half, p.CHARCOAL, 1)
+    canvas.words("100%", 82, 22, p.CHARCOAL)
+    return canvas
+
+
+def _spaghetti():
+    canvas = Canvas(70, p.WINE)
+    canvas.disc(35, 42, 30, p.WHITE)
+    for radius in range(22, 4, -3):
+        canvas.disc(35 + radius % 2, 42, radius, p.MUSTARD if radius % 2 else p.YELLOW)
+    canvas.disc(35, 42, 9, p.RED)
+    for x, y in ((29, 38), (41, 40), (34, 48)):
+        canvas.disc(x, y, 4, p.WALNUT)
+    canvas.words("PASTA", 86, 16, p.CREAM)
+    return canvas
+
+
+def _chart():
+    canvas = Canvas(140, p.WHITE)
+    for index, height in enumerate((10, 16, 14, 28, 36, 58)):
+        canvas.rectangle(14 + index * 19, 88 - height, 28 + index * 19, 88, p.SKY)
+    canvas.line([(10, 12), (10, 88), (132, 88)], 1.5, p.SLATE)
+    canvas.line([(16, 70), (40, 60), (58, 68), (96, 40), (122, 14)], 2.5, p.RED)
+    canvas.words("1 000 000", 16, 14, p.BLUE)
+    return canvas
+
+
+def _chat():
+    canvas, random = Canvas(70, p.BLACK), Random(3)
+    canvas.rectangle(0, 0, 70, 13, p.PURPLE)
+    canvas.words("LIVE", 6, 10, p.WHITE)
+    for y in range(19, 98, 9):
+        colour = random.choice([p.PINK, p.CYAN, p.LIME, p.YELLOW])
+        canvas.disc(7, y + 1.5, 2.8, colour)
+        canvas.rectangle(13, y, 24, y + 3, colour, 1)
+        canvas.rectangle(27, y, random.uniform(38, 66), y + 3, p.SILVER, 1)
+    return canvas
+
+
+def _arcade():
+    canvas = Canvas(120, p.BLACK)
+    canvas.gradient(p.NAVY, p.PURPLE, p.PINK, p.NAVY, p.BLACK)
+    canvas.disc(60, 42, 22, p.YELLOW)
+    canvas.rectangle(0, 56, 120, 100, p.NAVY)
+    for x in range(-6, 7):
+        canvas.line([(60 + x * 10, 56), (60 + x * 34, 100)], 0.8, p.CYAN)
+    for y in (56, 61, 69, 81, 97):
+        canvas.line([(0, y), (120, y)], 0.8, p.CYAN)
+    return canvas
+
+
+def _rug(field, border, motif):
+    canvas = Canvas(150, border)
+    canvas.rectangle(5, 5, 145, 95, motif)
+    canvas.rectangle(7, 7, 143, 93, border)
+    canvas.rectangle(16, 16, 134, 84, field)
+    for x in range(15, 140, 10):
+        for y in (11.5, 88.5):
+            canvas.polygon([(x - 3, y), (x, y - 3), (x + 3, y), (x, y + 3)], motif)
+    for x, size in ((75, 27), (34, 11), (116, 11)):
+        for share, colour in ((1, motif), (0.85, border), (0.5, motif), (0.3, field)):
+            reach = size * share
+            canvas.polygon([(x - reach, 50), (x, 50 - reach), (x + reach, 50), (x, 50 + reach)], colour)
+    return canvas
+
+
+def _mirror():
+    canvas = Canvas(80, p.SKY)
+    canvas.gradient(p.shade(p.SKY, 1.4), p.SKY, p.STEEL)
+    for x, width in ((38, 16), (60, 5)):
+        canvas.polygon([(x + 30, 0), (x + 30 + width, 0), (x - 40 + width, 100), (x - 40, 100)], p.shade(p.SKY, 1.55))
+    return canvas
+
+
+def _warning():
+    canvas = Canvas(100, p.YELLOW)
+    canvas.polygon([(50, 6), (96, 90), (4, 90)], p.BLACK)
+    canvas.polygon([(50, 20), (84, 83), (16, 83)], p.YELLOW)
+    canvas.polygon([(54, 36), (40, 62), (49, 62), (45, 80), (61, 55), (52, 55)], p.BLACK)
+    return canvas
+
+
+_CANVASES = {
+    "Sunset": _sunset(),
+    "Dusk": _dusk(),
+    "Mountains": _mountains(),
+    "Boat": _boat(),
+    "Portrait": _portrait(),
+    "Gamepad": _gamepad(),
+    "Rocket": _rocket(),
+    "Barbell": _barbell(),
+    "Spaghetti": _spaghetti(),
+    "Chart": _chart(),
+    "Chat": _chat(),
+    "Arcade": _arcade(),
+    "RedRug": _rug(p.WINE, p.NAVY, p.PEACH),
+    "BlueRug": _rug(p.DENIM, p.CREAM, p.MUSTARD),
+    "Mirror": _mirror(),
+    "Warning": _warning(),
+}
+
+
+def _sheet():
+    image = Image.new("RGB", (CELL * COLUMNS, CELL * COLUMNS))
+    for index, canvas in enumerate(_CANVASES.values()):
+        image.paste(canvas.image.resize((CELL, CELL), Image.BOX), (index % COLUMNS * CELL, index // COLUMNS * CELL))
+    return image
+
+
+PICTURES = Material("Pictures", store("Pictures", _sheet()))
+
+
+def aspect(name):
+    return _CANVASES[name].width / 100
+
+
+def picture(name, width, height):
+    """A rectangle that shows the picture towards +Z."""
+    row, column = divmod(list(_CANVASES).index(name), COLUMNS)
+    shape = quad(width, height, material=PICTURES)
+    margin = 3 / CELL
+    inside = [[margin + value * (1 - 2 * margin) for value in uv] for uv in shape.faces[0].uvs]
+    uvs = tuple(((column + u) / COLUMNS, 1 - (row + 1 - v) / COLUMNS) for u, v in inside)
+    return type(shape)(shape.points, (shape.faces[0]._replace(uvs=uvs),))
+
+
+def evening_sky():
+    """A panorama from the horizon to the zenith, with the sunset in the middle."""
+    width, height, random = 1536, 384, Random(4)
+    altitude = np.linspace(1, 0, height)
+
+    def ramp(*colours):
+        values = np.array([p.channels(colour) for colour in colours])
+        return np.stack([np.interp(altitude, (0, 0.08, 0.2, 0.42, 1), values[:, i]) for i in range(3)], -1)[:, None]
+
+    west = ramp("#ffd98c", "#ffa868", "#e0829a", "#6c62a8", "#2c346e")
+    east = ramp("#c08ca8", "#9078b0", "#5c5ca0", "#3c4488", "#2c346e")
+    share = ((1 - np.cos(np.linspace(0, 2 * np.pi, width))) / 2)[None, :, None] ** 1.5
+    image = Image.fromarray(np.uint8(west * share + east * (1 - share)))
+    clouds = Image.new("L", image.size)
+    for _ in range(26):
+        x, y = random.uniform(80, width - 220), random.uniform(0.62, 0.92) * height
+        for _ in range(4):
+            left, top = x + random.uniform(-40, 40), y + random.uniform(-5, 5)
+            ImageDraw.Draw(clouds).ellipse((left, top, left + random.uniform(50, 130), top + random.uniform(4, 9)), 140)
+    tint = np.broadcast_to(
+        np.array(p.channels("#ffc8a8")) * share + np.array(p.channels("#a890c0")) * (1 - share), (height, width, 3)
+    )
+    image.paste(Image.fromarray(np.uint8(tint)), mask=clouds.filter(ImageFilter.GaussianBlur(1.5)))
+    for _ in range(260):
+        x, y = random.randrange(width), int(random.uniform(0.3, 0.72) * height)
+        if random.random() > share[0, x, 0]:
+            image.putpixel((x, y), (215, 215, 245))
+    return Material("Sky", store("Sky", image))
