@@ -30,6 +30,7 @@ class Opening(NamedTuple):
     base: Vector
     width: float
     height: float
+    glazed: bool
 
 
 @dataclass
@@ -73,6 +74,21 @@ def ground(area, bounds, finish, floor_type, holes=(), y=0, density=None):
         area.at(y=y).solid((x0, -0.25, -v1), (x1, 0, -v0), floor_type)
 
 
+def facade(spot, half, height, finish, dado=None):
+    """One face of a wall, centred on the spot, with the wall's colliders behind it. Returns the holes in it."""
+    holes, doorways = [], []
+    for opening in spot.area.level.openings:
+        x, y, z = (round(value, 3) for value in spot.matrix.inverted() @ opening.base)
+        if abs(z) < 0.25 and abs(x) < half and -0.01 < y < height:
+            holes.append((x - opening.width / 2, y, x + opening.width / 2, y + opening.height))
+            if not opening.glazed:
+                doorways.append(holes[-1])
+    spot.show(sheet(-half, 0, half, height, holes, finish, dado)[0])
+    for x0, y0, x1, y1 in sheet(-half, 0, half, height, doorways, finish)[1]:
+        spot.solid((x0, y0, -2 * HALF_WALL), (x1, y1, 0))
+    return holes
+
+
 class Room(Area):
     """Cut every opening before calling `build`. The wall methods give spots on the wall that face into the room."""
 
@@ -112,15 +128,8 @@ class Room(Area):
             self._wall(spot, length / 2)
 
     def _wall(self, spot, half):
-        style, holes = self.style, []
-        for base, width, height in self.level.openings:
-            x, y, z = (round(value, 3) for value in spot.matrix.inverted() @ base)
-            if abs(z) < 0.25 and abs(x) < half and -0.01 < y < self.height:
-                holes.append((x - width / 2, y, x + width / 2, y + height))
-        spot.show(sheet(-half, 0, half, self.height, holes, style.wall, style.dado)[0])
-        doorways = [hole for hole in holes if hole[1] < 0.01]
-        for x0, y0, x1, y1 in sheet(-half, 0, half, self.height, doorways, style.wall)[1]:
-            spot.solid((x0, y0, -2 * HALF_WALL), (x1, y1, 0))
+        style = self.style
+        holes = facade(spot, half, self.height, style.wall, style.dado)
         if not style.trim:
             return
         mouldings = [(0, 0.14, 0.025), (self.height - 0.1, self.height, 0.06)] + [
@@ -146,8 +155,8 @@ def frame(width, height, thickness, back, front, colour, sill=False):
     return shape
 
 
-def _cut(spot, width, height):
-    spot.area.level.openings.append(Opening(spot.matrix.translation.copy(), width, height))
+def _cut(spot, width, height, glazed=False):
+    spot.area.level.openings.append(Opening(spot.matrix.translation.copy(), width, height, glazed))
 
 
 def archway(wall, width=1.8, height=2.35, colour=p.WHITE):
@@ -172,7 +181,7 @@ def exit_door(wall, name, entrance, colour=p.WHITE):
 def window(wall, view="Dusk", width=1.4, height=1.35, sill=1.1, curtains=None, power=1.0):
     """A window with a painted view, and the evening light that falls through it."""
     spot = wall.moved(y=sill)
-    _cut(spot, width, height)
+    _cut(spot, width, height, glazed=True)
     bars = box((0.05, height, 0.04), p.WHITE, (0, height / 2, -0.1)) + box(
         (width, 0.04, 0.03), p.WHITE, (0, height * 0.62, -0.1)
     )

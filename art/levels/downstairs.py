@@ -148,7 +148,8 @@ def furnish_kitchen(room):
     window(room.east(5.0), width=1.6, height=1.2, sill=1.2)
     room.at(16.6, 3.3).put(fittings.bin_())
 
-    room.north(11.6).put(fittings.fridge()).mark("NoteRecipe", (0.05, 1.55, 0.75))
+    fridge = room.north(11.6).show(fittings.fridge()).solid((-0.45, 0, 0), (0.5, 1.92, 0.73))
+    fridge.mark("NoteRecipe", (0.05, 1.55, 0.745))
     side = room.north(12.9).put(fittings.counter(1.7)).show(fittings.wall_cupboard(1.7), fittings.splashback(1.7))
     side.mark("Microwave", (0.3, WORKTOP, 0.32)).mark("DecoyMicrowave", (0.3, 0, 1.2), SOUTH).show(
         clutter.mug(p.DENIM).at(-0.5, WORKTOP, 0.3)

@@ -74,7 +74,7 @@ def beanbag(colour):
 def fronts(width, bottom, top, z, columns, rows, colour, knob=p.BRASS):
     """Drawer fronts or, in a single row, cupboard doors."""
     w, h = width / columns, (top - bottom) / rows
-    front = box((w - 0.025, h - 0.025, 0.03), colour, bevel=0.01)
+    front = box((w, h, 0.04), colour, bevel=0.014)
     handle = box(
         (0.12, 0.022, 0.04), knob, (0, 0 if rows > 1 else (h / 2 - 0.09) * (1 if bottom < 1 else -1), 0.025), 0
     )
@@ -250,11 +250,13 @@ def stocked_rack(width=1.6, seed=0, colour=p.STEEL):
 
 def workbench(width=2.2):
     """Its top is at 0.9 m and left clear; tools hang on a board behind."""
+    mat = box((width - 0.1, 0.006, 0.8), p.mix(p.SLATE, p.LEAF, 0.4), (0, 0.9, 0.47), 0)
     top = table(width, 0.9, 0.9, p.PINE).at(z=0.47) + block(
         (-width / 2 + 0.1, 0.2, 0.1), (width / 2 - 0.1, 0.24, 0.84), p.OAK, 0
     )
     return (
         top
+        + mat
         + clutter.carton(0.5, 0.3, 0.4).at(0.5, 0.24, 0.5)
         + box((0.5, 0.22, 0.24), p.BRICK, (-0.45, 0.35, 0.6), 0.03)
     )

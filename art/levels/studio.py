@@ -5,10 +5,12 @@ from kit.shape import join
 from kit.solids import block, box, cylinder, lathe, prism, quad, sphere, torus, tube
 from levels import clutter, furniture, lamps
 from levels.architecture import Finish, Style
-from levels.materials import carpet, lit
+from levels.materials import carpet, diamonds, lit
 from levels.pictures import picture
 
-STYLE = Style(Finish("#837c9c", carpet), "Default", Finish("#8a80b8"), ceiling=Finish("#c4bed8"), trim=p.CHARCOAL)
+STYLE = Style(
+    Finish("#837c9c", carpet), "Default", Finish("#8f85be", diamonds), ceiling=Finish("#c4bed8"), trim=p.CHARCOAL
+)
 DESK_DEPTH = 0.85
 
 
@@ -57,7 +59,7 @@ def speaker(height=0.9):
 
 def tripod(height):
     return tube([(0.3, 0, 0), (0, 0.55, 0)], 0.012, p.BLACK, 4).ring(3) + tube(
-        [(0, 0.5, 0), (0, height, 0)], 0.014, p.BLACK, 5
+        [(0, 0.5, 0), (0, height, 0)], 0.014, p.SILVER, 5
     )
 
 
@@ -110,7 +112,16 @@ def arcade_machine():
     )
 
 
-def desk(wall):
+def keyboard():
+    keys = (
+        box((0.027, 0.012, 0.027), colour, (0.034 * i - 0.187, 0.025, 0.035 * row - 0.035), 0)
+        for row, colour in enumerate((p.PINK, p.PURPLE, p.CYAN))
+        for i in range(12)
+    )
+    return box((0.44, 0.02, 0.14), p.CHARCOAL, (0, 0.01, 0), 0.006) + lit(join(keys), 1)
+
+
+def desk(wall, sign_size=1.0):
     """The desk and the wall behind it. Its middle is left clear for the computer."""
     top = block((-1.3, furniture.TABLE - 0.05, 0.03), (1.3, furniture.TABLE, DESK_DEPTH), p.PINE, 0.015)
     wall.put(top + furniture.cabinet(0.5, 0.7, 0.74, p.SLATE, 1, 3).at(1.02, 0, 0.05).mirrored())
@@ -121,8 +132,8 @@ def desk(wall):
     )
     on_top.show(microphone().at(0.66, 0, 0.1), clutter.cans(3).at(1.1, 0, 0.66))
     on_top.light((0, 0.45, 0.6), "#a8c8ff", 0.8, 0.15, 4)
-    wall.show(foam(7, 3).at(y=1.2))
-    lamps.on_air_sign(wall.moved(y=2.5))
+    wall.show(foam(7, 2).at(y=1.25))
+    lamps.on_air_sign(wall.moved(y=2.28), sign_size)
     lamps.light_strip(wall.moved(y=0.93), 2.8, p.CYAN, 0.3)
     for x in (-1.6, 1.6):
         wall.moved(x, 0, 0.3).put(speaker(1.05))

@@ -53,7 +53,7 @@ def furnish_landing(room):
         ((west - 0.14, south - 0.14), (east, south + 0.02)),
         ((east - 0.07, south), (east + 0.1, north)),
     ):
-        room.at().show(block((low[0], -0.32, low[1]), (high[0], 0.02, high[1]), p.WHITE))
+        room.at().show(block((low[0], -0.46, low[1]), (high[0], 0.02, high[1]), p.WHITE))
     railing(room.at(west - 0.06, north, SOUTH), north - south + 0.06)
     railing(room.at(west - 0.06, south - 0.06, EAST), east - west + 0.06)
     room.at(10.05, 9.8, SOUTH).mark("StairsTop")

@@ -54,10 +54,12 @@ class Lighting:
 
         exposed = np.zeros(soup.chart.max() + 1, bool)
         exposed[soup.chart[atlas.triangles[openness > 0.15]]] = True
-        # Buried charts are not worth drawing, but a large face may show through a slit that no texel lies in.
+        # Buried charts are not worth drawing, but a face may show where none of its texels lies.
         edges = soup.position[:, 1:] - soup.position[:, :1]
         large = np.linalg.norm(np.cross(edges[:, 0], edges[:, 1]), axis=1) > 0.04
-        self.visible = exposed[soup.chart] | large | (soup.glow > 0)
+        middles = (soup.position.mean(axis=1) + soup.facing * 0.002).astype(np.float32)
+        in_the_open = (self._look_around(middles, soup.facing, 16) >= 0).mean(axis=1) > 0.2
+        self.visible = exposed[soup.chart] | large | in_the_open | (soup.glow > 0)
 
     def grid(self, origin, spacing, size):
         """The light on six facings at each cell, indexed [y, z, x], and whether the cell is in the open."""

@@ -64,12 +64,14 @@ def _pose(matrix):
 
 
 def _area_node(name, soup, lightmap_uv, chosen, parent):
-    points, corners = np.unique(soup.position[chosen].reshape(-1, 3), axis=0, return_inverse=True)
+    # Points are shared only within a chart: Blender garbles the normals of a mesh in which two faces coincide.
+    keys = np.column_stack([soup.position[chosen].reshape(-1, 3), soup.chart[chosen].repeat(3)])
+    points, corners = np.unique(keys, axis=0, return_inverse=True)
     faces = (
         Face(tuple(indices), *soup.paints[soup.paint[triangle]], uvs=soup.uv[triangle].tolist())
         for triangle, indices in zip(chosen, corners.reshape(-1, 3).tolist())
     )
-    node = scene.node(name, Shape(tuple(map(Vector, points)), tuple(faces)), parent=parent)
+    node = scene.node(name, Shape(tuple(map(Vector, points[:, :3])), tuple(faces)), parent=parent)
     node.modifiers.clear()
     # Blender's space is a mirror image of the game's, so each triangle's corners are stored backwards.
     node.data.uv_layers.new(name="Lightmap").data.foreach_set("uv", lightmap_uv[chosen, ::-1].ravel())
