@@ -74,7 +74,8 @@ def beanbag(colour):
 def fronts(width, bottom, top, z, columns, rows, colour, knob=p.BRASS):
     """Drawer fronts or, in a single row, cupboard doors."""
     w, h = width / columns, (top - bottom) / rows
-    front = box((w, h, 0.04), colour, bevel=0.014)
+    gap = lit(quad(w, h, colour, (0, 0, 0.005)), 0.08)  # too narrow for the bake to light
+    front = gap + box((w - 0.022, h - 0.022, 0.03), colour)
     handle = box(
         (0.12, 0.022, 0.04), knob, (0, 0 if rows > 1 else (h / 2 - 0.09) * (1 if bottom < 1 else -1), 0.025), 0
     )
