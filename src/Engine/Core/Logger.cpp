@@ -1,0 +1,25 @@
+#include "Engine/Core/Logger.h"
+
+#include "Engine/Core/Runtime.h"
+
+#include <cstdio>
+
+namespace Engine {
+
+void Logger::Write(LogLevel level, std::string_view line) {
+    const Logger* logger = Runtime::Exists() ? &Runtime::Current().Logs() : nullptr;
+    if (!logger || logger->echo)
+        std::fprintf(level == LogLevel::Debug ? stdout : stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (logger)
+        logger->OnLine(level, line);
+}
+
+void Logger::Write(LogLevel level, std::string_view tag, std::string_view message) {
+    Write(level, fmt::format("{}: {}", tag, message));
+}
+
+std::string ExceptionText(const std::exception& exception) {
+    return fmt::format("{}: {}", ShortNameOf(typeid(exception)), exception.what());
+}
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#include "Engine/Modules/Modules.h"
+
+#include "Engine/Scene/SceneManager.h"
+
+namespace Engine {
+
+void RegisterEngine(Runtime& runtime) {
+    RegisterScene(runtime);
+}
+
+std::string OpenProject(const std::filesystem::path& folder) {
+    auto& files = Subsystem<ContentFiles>();
+    files.Mount(folder);
+    if (!files.Exists("project.json"))
+        throw Error("{} is not a content folder: it has no project.json", folder.string());
+    const Json project = files.ReadJson("project.json");
+    project.AllowOnly({"bootScene", "keyFolders", "layers"});
+    files.SetKeyFolders(ReadValue<std::vector<std::string>>(project.At("keyFolders")));
+    for (const Json& layer : project.At("layers").Items())
+        Layer::Declare(layer.AsString());
+    return project.At("bootScene").AsString();
+}
+
+} // namespace Engine
