@@ -41,6 +41,9 @@ offair_shared_header(ScenePrecompiled ${PROJECT_SOURCE_DIR}/cmake/ScenePrecompil
 function(offair_module group name)
     cmake_parse_arguments(ARG "" "" "USES;LIBRARIES" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/ScenePrecompiled.cpp) # A module of headers alone.
+    endif()
     add_library(${group}${name} STATIC ${sources})
     add_library(${group}::${name} ALIAS ${group}${name})
     target_link_libraries(${group}${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_LIBRARIES})

@@ -1,0 +1,28 @@
+#include "CodeBase/Bootstrap/BootstrapScope.h"
+
+#include "CodeBase/Bootstrap/BootstrapFlow.h"
+#include "CodeBase/Progress/ProgressService.h"
+#include "CodeBase/SaveLoad/SaveLoadService.h"
+#include "CodeBase/Utility/Installers.h"
+
+namespace CodeBase::Bootstrap {
+
+void BootstrapScope::Describe(Type<BootstrapScope>& type) {
+    type.Base<LifetimeScope>()
+        .Field("loadingScreen", &BootstrapScope::loadingScreen)
+        .Field("platformDetector", &BootstrapScope::platformDetector);
+}
+
+void BootstrapScope::Configure(ContainerBuilder& builder) {
+    builder.RegisterInstance(loadingScreen);
+    builder.RegisterInstance(platformDetector).As<Utility::IPlatformDetector>();
+
+    builder.Register<ResourceManagement::LoadingService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<SceneManagement::SceneLoadService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<SaveLoad::SaveLoadService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<Progress::ProgressService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<SceneManagement::SceneConfigs>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.RegisterEntryPoint<BootstrapFlow>();
+}
+
+} // namespace CodeBase::Bootstrap

@@ -1,0 +1,20 @@
+#include "CodeBase/Bootstrap/Modules.h"
+
+#include "CodeBase/Bootstrap/BootstrapScope.h"
+#include "CodeBase/Flow/Register.h"
+#include "CodeBase/SceneManagement/Register.h"
+#include "CodeBase/Utility/Register.h"
+#include "Engine/Modules/Modules.h"
+
+namespace CodeBase::Bootstrap {
+
+std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
+    RegisterEngine(runtime);
+    Utility::RegisterUtility(runtime);
+    SceneManagement::RegisterSceneManagement(runtime);
+    Flow::RegisterFlow(runtime);
+    runtime.Types().Add<BootstrapScope>();
+    return OpenProject(content);
+}
+
+} // namespace CodeBase::Bootstrap

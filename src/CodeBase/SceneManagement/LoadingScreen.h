@@ -1,0 +1,30 @@
+#pragma once
+
+#include "CodeBase/Utility/Common.h"
+
+namespace CodeBase::SceneManagement {
+
+/// The full-screen panel behind which scenes change. It fades in unscaled time, so also while the game is paused.
+class LoadingScreen : public Component {
+public:
+    static void Describe(Type<LoadingScreen>& type);
+
+    Task<> ShowAsync();
+    Task<> HideAsync();
+
+    float Duration() const { return duration; }
+    float Alpha() const { return _alpha; }
+
+private:
+    void OnCreate() override { KeepAcrossScenes(Owner()); }
+    /// False when a later fade has taken over.
+    Task<bool> Fade(float start, float end);
+    void SetAlpha(float alpha);
+
+    float duration = 0;
+
+    float _alpha = 1;
+    unsigned _fadeCount = 0;
+};
+
+} // namespace CodeBase::SceneManagement

@@ -1,0 +1,17 @@
+#include "CodeBase/Utility/Register.h"
+
+#include "CodeBase/Utility/PlatformDetector.h"
+
+namespace CodeBase::Utility {
+namespace {
+
+/// A mark for level tools; it does nothing in the game.
+class LightProbeAutoPlacer : public Component {};
+
+} // namespace
+
+void RegisterUtility(Runtime& runtime) {
+    runtime.Types().Add<PlatformDetector, LightProbeAutoPlacer>();
+}
+
+} // namespace CodeBase::Utility
