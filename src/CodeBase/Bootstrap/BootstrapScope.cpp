@@ -1,5 +1,6 @@
 #include "CodeBase/Bootstrap/BootstrapScope.h"
 
+#include "CodeBase/Analytics/AnalyticsService.h"
 #include "CodeBase/Bootstrap/BootstrapFlow.h"
 #include "CodeBase/Progress/ProgressService.h"
 #include "CodeBase/SaveLoad/SaveLoadService.h"
@@ -16,6 +17,8 @@ void BootstrapScope::Describe(Type<BootstrapScope>& type) {
 void BootstrapScope::Configure(ContainerBuilder& builder) {
     builder.RegisterInstance(loadingScreen);
     builder.RegisterInstance(platformDetector).As<Utility::IPlatformDetector>();
+
+    Utility::Install<Analytics::AnalyticsIInstaller>(builder);
 
     builder.Register<ResourceManagement::LoadingService>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<SceneManagement::SceneLoadService>(Lifetime::Singleton).AsImplementedInterfaces();

@@ -25,7 +25,7 @@ public:
     bool IsCancelled() const { return _state && _state->GetStatus() == Detail::TaskState::Status::Cancelled; }
 
     /// Ends the coroutine where it waits (or at its next wait, if it is running), together with any other
-    /// coroutine of the same object that it awaits directly. Nothing happens to a task that is done.
+    /// coroutine of the same object that it awaits as a temporary. Nothing happens to a task that is done.
     void Cancel() const {
         if (const auto state = _state)
             state->Cancel();
@@ -40,7 +40,7 @@ public:
     }
 
     auto operator co_await() const& { return Awaiter{*this, false}; }
-    auto operator co_await() && { return Awaiter{*this, _state.use_count() <= 2}; } // The other is the coroutine's.
+    auto operator co_await() && { return Awaiter{*this, true}; }
 
 private:
     struct Awaiter;
@@ -50,15 +50,15 @@ private:
 
 template <class T>
 struct Task<T>::Awaiter {
-    Awaiter(const Task& awaited, bool isOnlyHandle) : task(awaited), isOnlyHandle(isOnlyHandle) {}
+    Awaiter(const Task& awaited, bool isTemporary) : task(awaited), isTemporary(isTemporary) {}
 
     Task task;
-    bool isOnlyHandle;
+    bool isTemporary;
 
     bool await_ready() const { return false; }
     template <class Promise>
     bool await_suspend(std::coroutine_handle<Promise> waiter) {
-        return waiter.promise().state->WaitFor(task._state, isOnlyHandle);
+        return waiter.promise().state->WaitFor(task._state, isTemporary);
     }
     T await_resume() const { return task.Result(); }
 };

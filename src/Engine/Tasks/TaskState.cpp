@@ -52,10 +52,10 @@ bool TaskState::Suspend() {
     return false;
 }
 
-bool TaskState::WaitFor(const std::shared_ptr<TaskState>& other, bool isOnlyHandle) {
+bool TaskState::WaitFor(const std::shared_ptr<TaskState>& other, bool isTemporary) {
     if (!_cancelAtNextWait && !(other && other->IsPending()))
         return false;
-    if (other && isOnlyHandle && other->_owner == _owner)
+    if (other && isTemporary && other->_owner == _owner)
         _subtask = other;
     if (Suspend()) {
         std::erase_if(other->_waiters, [](const auto& waiter) { return !waiter->IsPending(); });

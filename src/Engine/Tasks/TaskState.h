@@ -36,7 +36,7 @@ public:
     /// The coroutine is about to wait. False when it was cancelled while it ran: its frame is now gone.
     bool Suspend();
     /// The coroutine waits for `other`. False when that is over already and the coroutine goes on.
-    bool WaitFor(const std::shared_ptr<TaskState>& other, bool isOnlyHandle);
+    bool WaitFor(const std::shared_ptr<TaskState>& other, bool isTemporary);
     void Resume();
 
     /// Records how the task ended: a null error is a success.

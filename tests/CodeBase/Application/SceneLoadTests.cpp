@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(SceneLoading, TheTargetFrameRateIsTheDisplays) {
-    for (const auto& [rate, expected] : {std::pair{RefreshRate{5994, 100}, 59}, {{120, 1}, 120}, {{0, 1}, 60}, {{60, 0}, 60}}) {
+    for (const auto& [rate, expected] :
+         {std::pair{RefreshRate{5994, 100}, 59}, {{120, 1}, 120}, {{0, 1}, 60}, {{60, 0}, 60}}) {
         Reopen();
         Subsystem<Platform>().refreshRate = rate;
         Start();

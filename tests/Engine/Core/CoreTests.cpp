@@ -14,7 +14,8 @@ TEST_F(Core, AReferenceTurnsFalseAndRefusesUseWhenItsObjectDies) {
     object.reset();
     EXPECT_FALSE(reference);
     EXPECT_FALSE(Ref<Object>(reference));
-    EXPECT_THAT(FailureOf([&] { reference->Name(); }), HasSubstr("SceneObject was used, but the object has been destroyed"));
+    EXPECT_THAT(FailureOf([&] { reference->Name(); }),
+                HasSubstr("SceneObject was used, but the object has been destroyed"));
 }
 
 TEST_F(Core, AnEventReachesThoseThatWereThereAtItsStartAndStillAre) {
