@@ -2,6 +2,7 @@
 
 #include "CodeBase/Analytics/AnalyticsService.h"
 #include "CodeBase/Bootstrap/BootstrapFlow.h"
+#include "CodeBase/ContentUnlock/UnlockSystem.h"
 #include "CodeBase/Progress/ProgressService.h"
 #include "CodeBase/SaveLoad/SaveLoadService.h"
 #include "CodeBase/Utility/Installers.h"
@@ -18,6 +19,7 @@ void BootstrapScope::Configure(ContainerBuilder& builder) {
     builder.RegisterInstance(loadingScreen);
     builder.RegisterInstance(platformDetector).As<Utility::IPlatformDetector>();
 
+    Utility::Install<ContentUnlock::UnlockSystemInstaller>(builder);
     Utility::Install<Analytics::AnalyticsIInstaller>(builder);
 
     builder.Register<ResourceManagement::LoadingService>(Lifetime::Singleton).AsImplementedInterfaces();

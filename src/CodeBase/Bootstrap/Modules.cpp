@@ -1,6 +1,7 @@
 #include "CodeBase/Bootstrap/Modules.h"
 
 #include "CodeBase/Bootstrap/BootstrapScope.h"
+#include "CodeBase/ContentUnlock/UnlockRules.h"
 #include "CodeBase/Flow/Register.h"
 #include "CodeBase/SceneManagement/Register.h"
 #include "CodeBase/Utility/Register.h"
@@ -13,6 +14,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Utility::RegisterUtility(runtime);
     SceneManagement::RegisterSceneManagement(runtime);
     Flow::RegisterFlow(runtime);
+    ContentUnlock::RegisterContentUnlock(runtime);
     runtime.Types().Add<BootstrapScope>();
     return OpenProject(content);
 }
