@@ -22,6 +22,14 @@ Task<> BootstrapFlow::PrepareSystems() {
         co_await _sceneLoadService.LoadMainMenuAsync();
         co_return;
     }
+    const std::string path = Subsystem<ContentFiles>().PathOf(scene);
+    for (GameplaySceneConfig& level : _sceneConfigs.GameplayScenes()) {
+        if (level.Logic().Path() == path) {
+            Subsystem<StartOptions>().level = level;
+            co_await _sceneLoadService.LoadGameplayCoreAsync();
+            co_return;
+        }
+    }
     _startScene = SceneConfig(AssetReferenceScene(scene));
     co_await _sceneLoadService.LoadSingleSceneAsync(_startScene, false);
 }

@@ -8,8 +8,9 @@ namespace CodeBase::Bootstrap {
 /// Starts the game: prepares the root services and goes to the main menu.
 class BootstrapFlow : public Flow::ScopeFlow {
 public:
-    BootstrapFlow(Resolver& scope, SceneManagement::ISceneLoadService& sceneLoadService)
-        : ScopeFlow(scope), _sceneLoadService(sceneLoadService) {}
+    BootstrapFlow(Resolver& scope, SceneManagement::ISceneLoadService& sceneLoadService,
+                  SceneManagement::ISceneConfigs& sceneConfigs)
+        : ScopeFlow(scope), _sceneLoadService(sceneLoadService), _sceneConfigs(sceneConfigs) {}
 
     void Start() override;
 
@@ -17,6 +18,7 @@ private:
     Task<> PrepareSystems() override;
 
     SceneManagement::ISceneLoadService& _sceneLoadService;
+    SceneManagement::ISceneConfigs& _sceneConfigs;
     SceneManagement::SceneConfig _startScene;
 };
 

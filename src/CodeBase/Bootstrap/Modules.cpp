@@ -3,6 +3,7 @@
 #include "CodeBase/Bootstrap/BootstrapScope.h"
 #include "CodeBase/ContentUnlock/UnlockRules.h"
 #include "CodeBase/Flow/Register.h"
+#include "CodeBase/Gameplay/Register.h"
 #include "CodeBase/SceneManagement/Register.h"
 #include "CodeBase/Utility/Register.h"
 #include "Engine/Modules/Modules.h"
@@ -15,6 +16,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     SceneManagement::RegisterSceneManagement(runtime);
     Flow::RegisterFlow(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
+    Gameplay::RegisterGameplay(runtime);
     runtime.Types().Add<BootstrapScope>();
     return OpenProject(content);
 }

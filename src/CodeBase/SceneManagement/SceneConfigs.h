@@ -52,6 +52,8 @@ private:
 struct StartOptions : virtual Object {
     /// The key of a scene to load in place of the main menu; empty for the menu.
     std::string scene;
+    /// Set when that scene is a level: the first playthrough begins there.
+    Ref<GameplaySceneConfig> level;
 };
 
 } // namespace CodeBase::SceneManagement

@@ -4,23 +4,8 @@
 
 namespace CodeBase::SceneManagement {
 
-class SceneLoadService::Turn {
-public:
-    explicit Turn(std::vector<const Turn*>& queue) : _queue(queue) { queue.push_back(this); }
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
-    ~Turn() { std::erase(_queue, this); }
-
-    Wait Comes() const {
-        return WaitUntil([this] { return _queue.front() == this; });
-    }
-
-private:
-    std::vector<const Turn*>& _queue;
-};
-
 Task<> SceneLoadService::LoadSingleSceneAsync(Ref<SceneConfig> sceneConfig, bool manualHideLoadingScreen) {
-    const Turn turn(_queue);
+    const TurnQueue::Turn turn(_queue);
     co_await turn.Comes();
     co_await _loadingScreen->ShowAsync();
     Utility::Log::SceneLoading.D("Loading single scene: " + sceneConfig->SceneName());
@@ -37,7 +22,7 @@ Task<> SceneLoadService::LoadSingleSceneAsync(Ref<SceneConfig> sceneConfig, bool
 }
 
 Task<> SceneLoadService::LoadAdditiveSceneAsync(Ref<GameplaySceneConfig> sceneConfig, bool manualHideLoadingScreen) {
-    const Turn turn(_queue);
+    const TurnQueue::Turn turn(_queue);
     co_await turn.Comes();
     co_await _loadingScreen->ShowAsync();
     Utility::Log::SceneLoading.D("Loading additive scene: " + sceneConfig->SceneName());
@@ -48,7 +33,7 @@ Task<> SceneLoadService::LoadAdditiveSceneAsync(Ref<GameplaySceneConfig> sceneCo
 }
 
 Task<> SceneLoadService::UnloadCurrentGameplaySceneAsync() {
-    const Turn turn(_queue);
+    const TurnQueue::Turn turn(_queue);
     co_await turn.Comes();
     if (!_currentGameplayScene)
         co_return;

@@ -2,8 +2,7 @@
 
 #include "CodeBase/SceneManagement/LoadingScreen.h"
 #include "CodeBase/SceneManagement/SceneConfigs.h"
-
-#include <functional>
+#include "Engine/Tasks/TurnQueue.h"
 
 namespace CodeBase::SceneManagement {
 
@@ -48,9 +47,6 @@ public:
     Task<> LoadAdditiveSceneAsync(Ref<GameplaySceneConfig> sceneConfig, bool manualHideLoadingScreen) override;
 
 private:
-    /// A place in the queue of operations, given up however the operation ends.
-    class Turn;
-
     Task<> UnloadLevel();
     Task<> Finish(bool manualHideLoadingScreen);
 
@@ -59,7 +55,7 @@ private:
     Ref<LoadingScreen> _loadingScreen;
     Ref<GameplaySceneConfig> _currentGameplayScene;
     Ref<SceneConfig> _currentSceneConfig;
-    std::vector<const Turn*> _queue;
+    TurnQueue _queue;
 };
 
 } // namespace CodeBase::SceneManagement

@@ -1,0 +1,37 @@
+#include "CodeBase/Gameplay/Scopes/GameplayCoreScope.h"
+
+#include "CodeBase/Flow/ScopeFlow.h"
+#include "CodeBase/Gameplay/Levels/GameplaySceneService.h"
+#include "CodeBase/Utility/Installers.h"
+
+namespace CodeBase::Gameplay {
+namespace {
+
+using namespace SceneManagement;
+
+/// Prepares the playthrough's services and starts its first level.
+class GameplayCoreFlow : public Flow::ScopeFlow {
+public:
+    GameplayCoreFlow(Resolver& scope, ISceneConfigs& sceneConfigs, GameplaySceneService& sceneService)
+        : ScopeFlow(scope), _sceneConfigs(sceneConfigs), _sceneService(sceneService) {}
+
+private:
+    Task<> PrepareSystems() override {
+        co_await LoadAndConstruct();
+        const Ref<GameplaySceneConfig> asked = std::exchange(Subsystem<StartOptions>().level, nullptr);
+        _sceneService.LoadSceneAsync(asked ? *asked : _sceneConfigs.FirstGameplayScene());
+    }
+
+    ISceneConfigs& _sceneConfigs;
+    GameplaySceneService& _sceneService;
+};
+
+} // namespace
+
+// The order here is the order in which services are loaded, constructed and ticked.
+void GameplayCoreScope::Configure(ContainerBuilder& builder) {
+    builder.Register<GameplaySceneService>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces();
+    builder.RegisterEntryPoint<GameplayCoreFlow>();
+}
+
+} // namespace CodeBase::Gameplay

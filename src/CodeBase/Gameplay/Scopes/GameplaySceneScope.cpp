@@ -1,0 +1,39 @@
+#include "CodeBase/Gameplay/Scopes/GameplaySceneScope.h"
+
+#include "CodeBase/Flow/ScopeFlow.h"
+#include "CodeBase/Flow/UpdateSystem.h"
+#include "CodeBase/Gameplay/Levels/SceneChanger.h"
+
+namespace CodeBase::Gameplay {
+namespace {
+
+/// Prepares the level's services.
+class GameplaySceneFlow : public Flow::ScopeFlow {
+public:
+    explicit GameplaySceneFlow(Resolver& scope) : ScopeFlow(scope) {}
+
+private:
+    Task<> PrepareSystems() override { co_await LoadAndConstruct(); }
+};
+
+} // namespace
+
+void GameplaySceneScope::Describe(Type<GameplaySceneScope>& type) {
+    type.Base<LifetimeScope>()
+        .Field("installers", &GameplaySceneScope::installers)
+        .Field("componentsRegistry", &GameplaySceneScope::componentsRegistry)
+        .FormerlyNamed("serviceRegistry");
+}
+
+// The order here is the order in which services are loaded, constructed and ticked.
+void GameplaySceneScope::Configure(ContainerBuilder& builder) {
+    for (const auto& installer : installers)
+        Utility::Install(builder, *installer);
+    builder.RegisterInstance(componentsRegistry);
+
+    builder.Register<Flow::UpdateSystem>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<GameplaySceneHandler>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.RegisterEntryPoint<GameplaySceneFlow>();
+}
+
+} // namespace CodeBase::Gameplay
