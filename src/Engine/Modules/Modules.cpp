@@ -1,11 +1,15 @@
 #include "Engine/Modules/Modules.h"
 
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Engine {
 
 void RegisterEngine(Runtime& runtime) {
     RegisterScene(runtime);
+    RegisterPhysics(runtime);
+    RegisterNavigation(runtime);
 }
 
 std::string OpenProject(const std::filesystem::path& folder) {
@@ -14,10 +18,14 @@ std::string OpenProject(const std::filesystem::path& folder) {
     if (!files.Exists("project.json"))
         throw Error("{} is not a content folder: it has no project.json", folder.string());
     const Json project = files.ReadJson("project.json");
-    project.AllowOnly({"bootScene", "keyFolders", "layers"});
+    project.AllowOnly({"bootScene", "keyFolders", "layers", "ignoredCollisions"});
     files.SetKeyFolders(ReadValue<std::vector<std::string>>(project.At("keyFolders")));
     for (const Json& layer : project.At("layers").Items())
         Layer::Declare(layer.AsString());
+    if (const Json* ignored = project.Find("ignoredCollisions"))
+        for (const auto& [name, others] : ignored->Fields())
+            for (const Json& other : others.Items())
+                Physics::IgnoreLayerCollision(Layer::Named(name), ReadValue<Layer>(other));
     return project.At("bootScene").AsString();
 }
 
