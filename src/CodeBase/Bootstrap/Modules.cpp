@@ -4,6 +4,7 @@
 #include "CodeBase/ContentUnlock/UnlockRules.h"
 #include "CodeBase/Flow/Register.h"
 #include "CodeBase/Gameplay/Register.h"
+#include "CodeBase/NoiseSystem/NoiseEmitter.h"
 #include "CodeBase/SceneManagement/Register.h"
 #include "CodeBase/Utility/Register.h"
 #include "Engine/Modules/Modules.h"
@@ -15,6 +16,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Utility::RegisterUtility(runtime);
     SceneManagement::RegisterSceneManagement(runtime);
     Flow::RegisterFlow(runtime);
+    NoiseSystem::RegisterNoiseSystem(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
     Gameplay::RegisterGameplay(runtime);
     runtime.Types().Add<BootstrapScope>();

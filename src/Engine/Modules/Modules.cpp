@@ -1,5 +1,6 @@
 #include "Engine/Modules/Modules.h"
 
+#include "Engine/Behaviour/BehaviourAgent.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/SceneManager.h"
@@ -10,6 +11,7 @@ void RegisterEngine(Runtime& runtime) {
     RegisterScene(runtime);
     RegisterPhysics(runtime);
     RegisterNavigation(runtime);
+    RegisterBehaviour(runtime);
 }
 
 std::string OpenProject(const std::filesystem::path& folder) {

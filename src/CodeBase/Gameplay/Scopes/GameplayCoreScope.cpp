@@ -2,6 +2,7 @@
 
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Gameplay/Levels/GameplaySceneService.h"
+#include "CodeBase/NoiseSystem/NoiseEventsSystem.h"
 #include "CodeBase/Utility/Installers.h"
 
 namespace CodeBase::Gameplay {
@@ -30,6 +31,7 @@ private:
 
 // The order here is the order in which services are loaded, constructed and ticked.
 void GameplayCoreScope::Configure(ContainerBuilder& builder) {
+    Utility::Install<NoiseSystem::NoiseSystemInstaller>(builder);
     builder.Register<GameplaySceneService>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces();
     builder.RegisterEntryPoint<GameplayCoreFlow>();
 }

@@ -1,0 +1,22 @@
+#include "CodeBase/NoiseSystem/NoiseEmitter.h"
+
+namespace CodeBase::NoiseSystem {
+
+void NoiseEmitter::Describe(Type<NoiseEmitter>& type) {
+    type.Base<AutoRegisterBehaviour>()
+        .Field("emitPosition", &NoiseEmitter::emitPosition)
+        .Field("radius", &NoiseEmitter::radius)
+        .Method("SendEvent", &NoiseEmitter::SendEvent)
+        .Inject(&NoiseEmitter::Init);
+}
+
+void NoiseEmitter::SendEvent() {
+    const Vec3 position = (emitPosition ? *emitPosition : Owner()).Position();
+    _noiseEvents->Emit(position, radius, 1, Owner(), NoiseType::Undefined);
+}
+
+void RegisterNoiseSystem(Runtime& runtime) {
+    runtime.Types().Add<NoiseEmitter>();
+}
+
+} // namespace CodeBase::NoiseSystem
