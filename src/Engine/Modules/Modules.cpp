@@ -3,12 +3,14 @@
 #include "Engine/Behaviour/BehaviourAgent.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Engine {
 
 void RegisterEngine(Runtime& runtime) {
     RegisterScene(runtime);
+    RegisterRendering(runtime);
     RegisterPhysics(runtime);
     RegisterNavigation(runtime);
     RegisterBehaviour(runtime);
