@@ -3,6 +3,7 @@
 #include "CodeBase/SceneManagement/SceneConfigs.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Window.h"
+#include "Engine/Rendering/Graphics.h"
 
 #include <chrono>
 #include <csignal>
@@ -56,6 +57,8 @@ void Run(const Options& options) {
 
     if (const auto& failure = runtime.Failure())
         throw Error(*failure);
+    if (!options.screenshot.empty())
+        Graphics::SaveScreenshot(options.screenshot);
 }
 
 } // namespace

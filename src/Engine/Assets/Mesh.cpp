@@ -29,8 +29,8 @@ MeshData MakeShape(Shape shape) {
     if (shape == Shape::Quad)
         AddFace(mesh, -Axis::Forward, 0, 1);
     else
-        for (const Vec3 axis : {Axis::Right, Axis::Up, Axis::Forward})
-            for (const Vec3 normal : {axis, -axis})
+        for (const Vec3& axis : {Axis::Right, Axis::Up, Axis::Forward})
+            for (const Vec3& normal : {axis, -axis})
                 AddFace(mesh, normal, 0.5f, shape == Shape::Sphere ? 5 : 1);
     for (std::size_t i = 0; shape == Shape::Sphere && i < mesh.positions.size(); ++i) {
         mesh.normals[i] = Normalized(mesh.positions[i]);
@@ -46,7 +46,7 @@ MeshData MakeShape(Shape shape) {
 
 void MeshData::UpdateBounds() {
     bounds = positions.empty() ? Bounds{} : Bounds{positions.front(), positions.front()};
-    for (const Vec3 position : positions)
+    for (const Vec3& position : positions)
         bounds.Include(position);
 }
 

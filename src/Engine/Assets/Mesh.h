@@ -54,7 +54,11 @@ public:
     void Read(const Json& json, LoadContext& context) override;
     static Owned<Mesh> Import(const AssetSource& source);
 
+    /// Lives as long as the asset does; unlike a reference to the asset, one to this does not keep it loaded.
+    const Object& Token() const { return _token; }
+
 private:
+    Object _token;
     Ref<Model> _model;
     MeshData _shape;
     const MeshData* _data = &_shape;

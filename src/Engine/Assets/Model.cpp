@@ -148,7 +148,7 @@ MeshData ReadMesh(const File& file, const tinygltf::Mesh& source) {
         mesh.lightmapUvs = std::vector<Vec2>();
     if (!attributes.contains("JOINTS_0"))
         mesh.weights = joints = std::vector<Vec4>();
-    for (const Vec4 joint : joints) {
+    for (const Vec4& joint : joints) {
         Require(glm::clamp(joint, 0.0f, Model::MaxJoints - 1.0f) == joint, "a vertex names a joint out of range");
         mesh.joints.emplace_back(joint);
     }
@@ -214,7 +214,7 @@ void LinkNodes(Model& model) {
         if (node.skin == -1 || node.mesh == -1)
             continue;
         Require(!model.meshes[node.mesh].joints.empty(), "a skinned mesh has no joints");
-        for (const glm::u8vec4 joint : model.meshes[node.mesh].joints)
+        for (const glm::u8vec4& joint : model.meshes[node.mesh].joints)
             Pick(model.skins[node.skin].joints, std::max({joint.x, joint.y, joint.z, joint.w}), "joint");
     }
 }

@@ -3,6 +3,7 @@
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Effects.h"
+#include "Engine/Rendering/Gl/Device.h"
 #include "Engine/Rendering/Lighting.h"
 #include "Engine/Rendering/ModelTemplate.h"
 #include "Engine/Rendering/RenderWorld.h"
@@ -13,12 +14,32 @@ bool Graphics::IsAvailable() {
     return Runtime::Current().Find<Window>() != nullptr;
 }
 
-// GL
-void Graphics::DrawOverlay(const TriangleBatch&) {}
-std::optional<Bitmap> Graphics::ReadTarget(const RenderTexture&) {
-    return {};
+void Graphics::DrawOverlay(const TriangleBatch& batch) {
+    if (IsAvailable())
+        Subsystem<Gl::Device>().DrawOverlay(batch);
 }
-// END
+
+Bitmap Graphics::Capture() {
+    if (!IsAvailable())
+        throw Error("There is no window to take a picture of");
+    // What was presented cannot be read any more.
+    for (const Phase phase : {Phase::Draw, Phase::DrawOverlay})
+        Runtime::Current().On(phase)();
+    return Subsystem<Gl::Device>().ReadScreen();
+}
+
+void Graphics::SaveScreenshot(const std::filesystem::path& file) {
+    Capture().SavePng(file);
+}
+
+std::optional<Bitmap> Graphics::ReadTarget(const RenderTexture& texture) {
+    return IsAvailable() ? Subsystem<Gl::Device>().ReadTarget(texture) : std::nullopt;
+}
+
+void Graphics::Finish() {
+    if (IsAvailable())
+        Subsystem<Gl::Device>().Finish();
+}
 
 const std::vector<std::string>& QualitySettings::Names() {
     static const std::vector<std::string> names{"Low", "Medium", "High"};
@@ -49,7 +70,10 @@ void RegisterRendering(Runtime& runtime) {
         store.AddImporter(extension, &Texture::Import);
         store.AddImporter(extension, &Picture::Import);
     }
-    runtime.Get<RenderWorld>();
+    runtime.On(Phase::Draw).Subscribe(&runtime.Get<RenderWorld>(), [] {
+        if (Graphics::IsAvailable())
+            Subsystem<Gl::Device>().DrawCameras();
+    });
 }
 
 } // namespace Engine

@@ -28,7 +28,11 @@ public:
     bool mipmaps = true;
     bool repeats = false;
 
+    /// Lives as long as the asset does; unlike a reference to the asset, one to this does not keep it loaded.
+    const Object& Token() const { return _token; }
+
 private:
+    Object _token;
     Bitmap _bitmap;
     unsigned _revision = 1;
 };

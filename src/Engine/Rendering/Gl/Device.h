@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Rendering/Gl/Resources.h"
+
+#include <unordered_map>
+
+namespace Engine {
+class Camera;
+}
+
+namespace Engine::Gl {
+
+/// Owns everything on the graphics card. It is made on first use, after the window, and so goes before it.
+class Device : public virtual Object {
+public:
+    Device();
+
+    void DrawCameras();
+    void DrawOverlay(const TriangleBatch& batch);
+    Bitmap ReadScreen();
+    std::optional<Bitmap> ReadTarget(const RenderTexture& texture);
+    void Finish();
+
+    const Program& Use(unsigned features) { return _shaders.Use(features); }
+    MeshBuffers& BuffersOf(const Mesh& mesh);
+    void Bind(const Texture& texture, TextureUnit unit);
+    /// With blending and depth as they are set. Only on the screen do the batch's clip rectangles count.
+    void DrawBatch(const TriangleBatch& batch, const Mat4& toClip, Vec4 tint, bool onScreen);
+
+private:
+    template <class Resource>
+    using Cache = std::unordered_map<Ref<const Object>, Resource>;
+
+    void DrawToScreen(const Camera* camera);
+    void ForgetDeadAssets();
+
+    Shaders _shaders;
+    BatchBuffers _batch;
+    /// Keyed by tokens, not by the assets themselves: a reference to an asset would keep it loaded.
+    Cache<MeshBuffers> _meshes;
+    Cache<TextureObject> _textures;
+    Cache<Target> _targets;
+    std::optional<Target> _screenTarget;
+    bool _isSoftware = false;
+};
+
+} // namespace Engine::Gl

@@ -1,0 +1,259 @@
+#include "Engine/Rendering/Gl/Resources.h"
+
+#include "Engine/Rendering/Lighting.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Engine::Gl {
+namespace {
+
+struct Vertex {
+    Pixel tint;
+    Vec2 uv;
+    Vec2 lightmapUv;
+    Vec3 normal;
+    glm::u8vec4 joints;
+    Vec4 weights;
+};
+
+using Triangle = std::array<std::uint32_t, 3>;
+
+Name NewBuffer() {
+    return {glGenBuffers, glDeleteBuffers};
+}
+
+template <class T>
+void Upload(GLenum kind, const Name& buffer, const std::vector<T>& data, GLenum usage = GL_STATIC_DRAW) {
+    glBindBuffer(kind, buffer);
+    glBufferData(kind, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), usage);
+}
+
+void Declare(Attribute attribute, int width, GLenum type, GLsizei stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, width, type, attribute == Tint, stride, reinterpret_cast<void*>(offset)); // NOLINT
+}
+
+/// Reorders triangles by halving their box until each half is small enough to be a cluster.
+void Split(const MeshData& mesh, std::span<Triangle> triangles, std::uint32_t first,
+           std::vector<MeshBuffers::Cluster>& clusters) {
+    constexpr std::size_t MaxTriangles = 96;
+    if (triangles.empty())
+        return;
+    const auto centre = [&](const Triangle& t) {
+        return mesh.positions[t[0]] + mesh.positions[t[1]] + mesh.positions[t[2]];
+    };
+    if (triangles.size() <= MaxTriangles) {
+        std::ranges::sort(triangles); // Neighbours share vertices, which the card then transforms once.
+        Bounds bounds{mesh.positions[triangles[0][0]], mesh.positions[triangles[0][0]]};
+        for (const Triangle& triangle : triangles)
+            for (const std::uint32_t index : triangle)
+                bounds.Include(mesh.positions[index]);
+        clusters.push_back({first, static_cast<std::uint32_t>(triangles.size() * 3), bounds});
+        return;
+    }
+    Bounds centres{centre(triangles[0]), centre(triangles[0])};
+    for (const Triangle& triangle : triangles)
+        centres.Include(centre(triangle));
+    const Vec3 size = centres.Size();
+    const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
+    const auto half = static_cast<std::uint32_t>(triangles.size() / 2);
+    std::ranges::nth_element(triangles, triangles.begin() + half, {},
+                             [&](const Triangle& t) { return centre(t)[axis]; });
+    Split(mesh, triangles.first(half), first, clusters);
+    Split(mesh, triangles.subspan(half), first + half * 3, clusters);
+}
+
+std::vector<Visibility::Triangle> FindOccluders(const MeshData& mesh, const MeshData::Part& part) {
+    constexpr float MinArea = 0.12f;
+    std::vector<Visibility::Triangle> occluders;
+    for (std::uint32_t i = part.first; i < part.first + part.count; i += 3) {
+        const auto corner = [&](std::uint32_t which) { return mesh.positions[mesh.indices[i + which]]; };
+        if (glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2 >= MinArea)
+            occluders.push_back({corner(0), corner(1), corner(2)});
+    }
+    return occluders;
+}
+
+/// A lightmap as the shader wants it: half of the light, encoded for the screen.
+Bitmap EncodeLightmap(Bitmap bitmap) {
+    std::array<std::uint8_t, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = Pixel::From({Encode(Vec3(DecodeLight(static_cast<std::uint8_t>(i)))).x / 2}).r;
+    for (Pixel& pixel : bitmap.pixels)
+        pixel = {table[pixel.r], table[pixel.g], table[pixel.b], 255};
+    return bitmap;
+}
+
+void SetSampling(GLint minifying, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void SendPixels(const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+}
+
+} // namespace
+
+MeshBuffers::MeshBuffers(const MeshData& mesh)
+    : _mesh(mesh), _layout(glGenVertexArrays, glDeleteVertexArrays), _indices(NewBuffer()), _positions(NewBuffer()),
+      _attributes(NewBuffer()), _smoothNormals(NewBuffer()) {
+    std::vector<Triangle> triangles(mesh.indices.size() / 3);
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i)
+        triangles[i / 3][i % 3] = mesh.indices[i];
+    for (const MeshData::Part& part : mesh.parts)
+        Split(mesh, std::span(triangles).subspan(part.first / 3, part.count / 3), part.first, _clusters.emplace_back());
+    for (const MeshData::Part& part : mesh.parts)
+        _occluders.push_back(FindOccluders(mesh, part));
+
+    std::vector<Vertex> vertices(mesh.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vec3 tint = Encode(mesh.colors[i]);
+        vertices[i] = {Pixel::From({tint.r, tint.g, tint.b, mesh.colors[i].a}),
+                       mesh.uvs[i],
+                       mesh.lightmapUvs.empty() ? Vec2(0) : mesh.lightmapUvs[i],
+                       mesh.normals[i],
+                       mesh.joints.empty() ? glm::u8vec4(0) : mesh.joints[i],
+                       mesh.weights.empty() ? Vec4(1, 0, 0, 0) : mesh.weights[i]};
+    }
+
+    glBindVertexArray(_layout);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, triangles);
+    Upload(GL_ARRAY_BUFFER, _positions, mesh.positions);
+    Declare(Position, 3, GL_FLOAT, sizeof(Vec3), 0);
+    Upload(GL_ARRAY_BUFFER, _attributes, vertices);
+    Declare(Tint, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, tint));
+    Declare(Uv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Declare(LightmapUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, lightmapUv));
+    Declare(Normal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    Declare(Joints, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, joints));
+    Declare(Weights, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, weights));
+}
+
+void MeshBuffers::Bind(const std::vector<float>& morphWeights) {
+    glBindVertexArray(_layout);
+    if (morphWeights == _morphWeights)
+        return;
+    _morphWeights = morphWeights;
+    std::vector<Vec3> positions = _mesh.positions;
+    for (std::size_t morph = 0; morph < morphWeights.size(); ++morph)
+        for (std::size_t i = 0; morphWeights[morph] != 0 && i < positions.size(); ++i)
+            positions[i] += _mesh.morphs[morph].offsets[i] * morphWeights[morph];
+    Upload(GL_ARRAY_BUFFER, _positions, positions, GL_DYNAMIC_DRAW);
+}
+
+void MeshBuffers::AddSmoothNormals() {
+    if (std::exchange(_hasSmoothNormals, true))
+        return;
+    std::map<std::array<float, 3>, Vec3> sums;
+    const auto sumAt = [&](Vec3 position) -> Vec3& { return sums[{position.x, position.y, position.z}]; };
+    for (std::size_t i = 0; i < _mesh.positions.size(); ++i)
+        sumAt(_mesh.positions[i]) += _mesh.normals[i];
+    std::vector<Vec3> normals(_mesh.positions.size());
+    std::ranges::transform(_mesh.positions, normals.begin(), sumAt);
+    Upload(GL_ARRAY_BUFFER, _smoothNormals, normals);
+    Declare(SmoothNormal, 3, GL_FLOAT, sizeof(Vec3), 0);
+}
+
+BatchBuffers::BatchBuffers()
+    : _layout(glGenVertexArrays, glDeleteVertexArrays), _indices(NewBuffer()), _vertices(NewBuffer()) {
+    using BatchVertex = TriangleBatch::Vertex;
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    Declare(Position, 3, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, position));
+    Declare(Uv, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+    Declare(Tint, 4, GL_UNSIGNED_BYTE, sizeof(BatchVertex), offsetof(BatchVertex, color));
+}
+
+void BatchBuffers::Bind(const TriangleBatch& batch) {
+    glBindVertexArray(_layout);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, batch.Indices(), GL_STREAM_DRAW);
+    Upload(GL_ARRAY_BUFFER, _vertices, batch.Vertices(), GL_STREAM_DRAW);
+}
+
+TextureObject::TextureObject() : _name(glGenTextures, glDeleteTextures) {}
+
+void TextureObject::Bind(const Texture& texture, TextureUnit unit, int quality) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    // A lightmap's charts are one texel apart, so smaller copies of it would bleed.
+    const bool mipmaps = texture.mipmaps && unit != LightmapUnit && !texture.Pixels().pixels.empty();
+    if (std::exchange(_revision, texture.Revision()) != texture.Revision()) {
+        if (texture.Pixels().pixels.empty())
+            SendPixels(Bitmap(Vec2Int(1)));
+        else if (unit == LightmapUnit)
+            SendPixels(EncodeLightmap(texture.Pixels()));
+        else
+            SendPixels(texture.Pixels());
+        if (mipmaps)
+            glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    if (std::exchange(_quality, quality) != quality) {
+        const GLint betweenLevels = quality >= 2 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+        SetSampling(mipmaps ? betweenLevels : GL_LINEAR, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+Target::Target(Vec2Int size, int samples)
+    : _size(size), _samples(samples), _picture(glGenTextures, glDeleteTextures),
+      _pictureFrame(glGenFramebuffers, glDeleteFramebuffers), _color(glGenRenderbuffers, glDeleteRenderbuffers),
+      _depth(glGenRenderbuffers, glDeleteRenderbuffers), _sampledFrame(glGenFramebuffers, glDeleteFramebuffers) {
+    const auto attach = [&](const Name& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    BindPicture(BaseUnit);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    SetSampling(GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, _pictureFrame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _picture, 0);
+    if (samples > 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _sampledFrame);
+        attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    }
+    attach(_depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+void Target::Begin() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _sampledFrame : _pictureFrame);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void Target::End() const {
+    if (_samples == 0)
+        return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _pictureFrame);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Target::BindPicture(TextureUnit unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _picture);
+}
+
+Bitmap Target::Read() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _pictureFrame);
+    Bitmap bitmap = ReadPixels(_size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return bitmap;
+}
+
+Bitmap ReadPixels(Vec2Int size) {
+    Bitmap bitmap(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+void DrawTriangles(std::uint32_t first, std::uint32_t count) {
+    if (count > 0)
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(first * sizeof first)); // NOLINT
+}
+
+} // namespace Engine::Gl
