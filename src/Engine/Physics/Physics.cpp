@@ -1,6 +1,7 @@
 #include "Engine/Physics/Physics.h"
 
 #include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -74,7 +75,8 @@ int Physics::SceneRevision() {
 
 void RegisterPhysics(Runtime& runtime) {
     runtime.Types()
-        .Add<Collider, BoxCollider, SphereCollider, CapsuleCollider, CharacterController, Rigidbody, WheelCollider>();
+        .Add<Collider, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController, Rigidbody,
+             WheelCollider>();
     runtime.Get<PhysicsWorld>();
 }
 

@@ -1,3 +1,4 @@
+#include "Engine/Assets/Mesh.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/WheelCollider.h"
@@ -60,6 +61,17 @@ TEST_F(PhysicsTest, QueriesRespectShapesLayersTriggersAndMoves) {
     Find("Zone").SetActive(false);
     Find("Post").SetPosition({5, 1, 4});
     EXPECT_EQ(NameOf(Physics::Raycast(ray)), "Crate");
+}
+
+TEST_F(PhysicsTest, AMeshGivesTextureCoordinatesAndStopsACharacter) {
+    GetRuntime().Types().Add<Mesh>();
+    LoadObjects(R"([
+        {"name": "Panel", "position": [0, 1, 3], "scale": [4, 2, 1], "components": {"MeshCollider": {"mesh": {"shape": "Quad"}}}},
+        {"name": "Walker", "position": [0, 1.02, 0], "components": {"CharacterController": {}}}])");
+    const RaycastHit hit = Physics::Raycast({{1, 1.5f, 0}, Axis::Forward}).value();
+    EXPECT_LT(glm::distance(hit.textureCoord, Vec2(0.75f, 0.25f)), 1e-4f);
+    Find<CharacterController>("Walker").Move({0, 0, 5});
+    EXPECT_NEAR(Find("Walker").Position().z, 2.48f, 0.01f);
 }
 
 TEST_F(PhysicsTest, ACharacterEntersAndLeavesATriggerThatCanTurnSolid) {
