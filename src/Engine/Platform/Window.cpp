@@ -1,5 +1,7 @@
 #include "Engine/Platform/Window.h"
 
+#include "Engine/Platform/DeviceEvents.h"
+
 #include <SDL.h>
 
 namespace Engine {
@@ -53,6 +55,7 @@ Window::Window(const WindowOptions& options)
     if (!_context)
         throw Error("A window with OpenGL ES 3.0 cannot be opened: {}", SDL_GetError());
     SDL_GL_SetSwapInterval(options.waitForDisplay ? 1 : 0);
+    _deviceEvents = std::make_unique<DeviceEvents>(_window.get());
 
     auto& platform = Subsystem<Platform>();
     platform.language = SystemLanguage();
@@ -71,6 +74,7 @@ bool Window::IsMinimized() const {
 void Window::PollEvents() {
     auto& platform = Subsystem<Platform>();
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        _deviceEvents->Handle(event);
         if (event.type == SDL_QUIT)
             Runtime::Current().Quit();
         if (event.type != SDL_WINDOWEVENT)

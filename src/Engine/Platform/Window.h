@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace Engine {
 
+class DeviceEvents;
+
 struct WindowOptions {
     std::string title;
     Vec2Int size{1280, 720};
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<Library> _library;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    std::unique_ptr<DeviceEvents> _deviceEvents;
 };
 
 } // namespace Engine
