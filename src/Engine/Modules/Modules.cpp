@@ -1,6 +1,8 @@
 #include "Engine/Modules/Modules.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Behaviour/BehaviourAgent.h"
+#include "Engine/Cinematics/VirtualCamera.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Graphics.h"
@@ -11,6 +13,8 @@ namespace Engine {
 void RegisterEngine(Runtime& runtime) {
     RegisterScene(runtime);
     RegisterRendering(runtime);
+    RegisterAnimation(runtime);
+    RegisterCinematics(runtime);
     RegisterPhysics(runtime);
     RegisterNavigation(runtime);
     RegisterBehaviour(runtime);
