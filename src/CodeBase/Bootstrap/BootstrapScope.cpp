@@ -3,6 +3,7 @@
 #include "CodeBase/Analytics/AnalyticsService.h"
 #include "CodeBase/Bootstrap/BootstrapFlow.h"
 #include "CodeBase/ContentUnlock/UnlockSystem.h"
+#include "CodeBase/DataStorage/RuntimeValueRegistry.h"
 #include "CodeBase/Progress/ProgressService.h"
 #include "CodeBase/SaveLoad/SaveLoadService.h"
 #include "CodeBase/Utility/Installers.h"
@@ -25,6 +26,7 @@ void BootstrapScope::Configure(ContainerBuilder& builder) {
     builder.Register<ResourceManagement::LoadingService>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<SceneManagement::SceneLoadService>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<SaveLoad::SaveLoadService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<DataStorage::RuntimeValueRegistry>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<Progress::ProgressService>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<SceneManagement::SceneConfigs>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.RegisterEntryPoint<BootstrapFlow>();

@@ -2,6 +2,7 @@
 
 #include "CodeBase/Bootstrap/BootstrapScope.h"
 #include "CodeBase/ContentUnlock/UnlockRules.h"
+#include "CodeBase/DataStorage/RuntimeValueRegistry.h"
 #include "CodeBase/Flow/Register.h"
 #include "CodeBase/Gameplay/Register.h"
 #include "CodeBase/NoiseSystem/NoiseEmitter.h"
@@ -16,6 +17,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Utility::RegisterUtility(runtime);
     SceneManagement::RegisterSceneManagement(runtime);
     Flow::RegisterFlow(runtime);
+    DataStorage::RegisterDataStorage(runtime);
     NoiseSystem::RegisterNoiseSystem(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
     Gameplay::RegisterGameplay(runtime);

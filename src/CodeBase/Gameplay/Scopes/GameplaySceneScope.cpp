@@ -1,5 +1,6 @@
 #include "CodeBase/Gameplay/Scopes/GameplaySceneScope.h"
 
+#include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Flow/UpdateSystem.h"
 #include "CodeBase/Gameplay/Levels/SceneChanger.h"
@@ -33,6 +34,7 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
 
     builder.Register<Flow::UpdateSystem>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<GameplaySceneHandler>(Lifetime::Scoped).AsImplementedInterfaces();
+    Utility::Install<Flow::SceneFlowGraphInstaller>(builder);
     builder.RegisterEntryPoint<GameplaySceneFlow>();
 }
 

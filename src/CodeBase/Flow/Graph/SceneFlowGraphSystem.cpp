@@ -1,0 +1,135 @@
+#include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
+
+#include "CodeBase/Flow/Graph/BuiltInNodes.h"
+
+namespace CodeBase::Flow {
+namespace {
+
+/// No graph that ends has this many reactions to one report.
+constexpr int MaxReactions = 100'000;
+
+/// Runs a step of a node, and names the node and its graph in a failure.
+template <class Step>
+void InNode(const BaseNode& node, const Step& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        throw Error("{}, node {}: {}", node.Graph()->GraphName(), node.Name(), error.what());
+    }
+}
+
+} // namespace
+
+SceneFlowSystemResolver::SceneFlowSystemResolver(const RefList<IGraphContext>& contexts) {
+    for (const Ref<IGraphContext>& each : contexts) {
+        const IGraphContext& context = *each;
+        _systems[typeid(context)] = each;
+        for (const std::type_info* base : SupertypesOf(typeid(context)))
+            if (*base != typeid(IGraphContext) && IsA(*base, typeid(IGraphContext)))
+                _systems[*base] = each;
+    }
+}
+
+IGraphContext& SceneFlowSystemResolver::GetSystem(const std::type_info& type) const {
+    const auto found = _systems.find(type);
+    if (found == _systems.end())
+        throw Error("System of type {0} not found.", FullNameOf(type));
+    return *found->second;
+}
+
+void SceneFlowGraphSystem::StartGraphs() {
+    const RefList<GraphComponent> components = _componentsRegistry.Get<GraphComponent>();
+    for (const auto& component : components)
+        InitGraph(*component);
+    for (const auto& component : components)
+        HandOutServices(*component);
+}
+
+void SceneFlowGraphSystem::InitGraph(GraphComponent& component) {
+    component.CopyGraph();
+    for (const Owned<BaseNode>& node : component.Graph().Nodes()) {
+        _nodes.emplace_back(node.get());
+        InNode(*node, [&] { node->Initialize(component, {this, &SceneFlowGraphSystem::OnNodeExecuted}); });
+        if (auto* waiting = dynamic_cast<ITickNode*>(node.get()))
+            _tickNodes.emplace_back(waiting);
+    }
+}
+
+void SceneFlowGraphSystem::HandOutServices(const GraphComponent& component) {
+    for (const Owned<BaseNode>& node : component.Graph().Nodes())
+        if (auto* asking = dynamic_cast<IGraphContextRequiredNode*>(node.get()))
+            InNode(*node, [&] { asking->SetContext(_resolver.GetSystem(asking->GetRequiredContextType())); });
+}
+
+void SceneFlowGraphSystem::SetActive(bool active) {
+    if (active)
+        _startContext.Start();
+    _isActive = active;
+}
+
+void SceneFlowGraphSystem::Register(GraphComponent& component) {
+    InitGraph(component);
+    HandOutServices(component);
+    for (const Owned<BaseNode>& node : component.Graph().Nodes())
+        if (auto* entry = dynamic_cast<OnStartGraph*>(node.get()))
+            entry->Fire();
+}
+
+void SceneFlowGraphSystem::Unregister(GraphComponent& component) {
+    for (const Owned<BaseNode>& node : component.Graph().Nodes()) {
+        node->SetActiveNode(false);
+        std::erase(_tickNodes, Handle(node.get()));
+        if (std::erase(_nodes, Handle(node.get())) > 0)
+            node->Dispose();
+    }
+}
+
+void SceneFlowGraphSystem::Tick(float deltaTime) {
+    if (!_isActive)
+        return;
+    for (const Ref<ITickNode>& node : RefList<ITickNode>(_tickNodes)) // A report may add or remove graphs.
+        if (node)
+            node->Tick(deltaTime);
+}
+
+void SceneFlowGraphSystem::OnNodeExecuted(BaseNode& node, bool state) {
+    for (const int id : node.GetChildren())
+        if (BaseNode* child = node.Graph()->Graph().GetNode(id); dynamic_cast<IReactiveNode*>(child))
+            _executionQueue.push_back({child, node, state});
+    if (std::exchange(_isProcessing, true))
+        return;
+    try {
+        ProcessQueue();
+    } catch (...) {
+        _executionQueue.clear();
+        _isProcessing = false;
+        throw;
+    }
+    _isProcessing = false;
+}
+
+void SceneFlowGraphSystem::ProcessQueue() {
+    for (int count = 0; !_executionQueue.empty(); ++count) {
+        const NodeExecution next = std::move(_executionQueue.front());
+        _executionQueue.pop_front();
+        InNode(*next.node, [&] {
+            if (count == MaxReactions)
+                throw Error("the graph runs in a circle");
+            next.node.As<IReactiveNode>()->ParentStateChanged(*next.parent, next.state);
+        });
+    }
+}
+
+void SceneFlowGraphSystem::Dispose() {
+    for (const Ref<BaseNode>& node : std::exchange(_nodes, {}))
+        if (node)
+            node->Dispose();
+}
+
+void SceneFlowGraphInstaller::Register(ContainerBuilder& builder) {
+    builder.Register<SceneFlowGraphSystem>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
+    builder.Register<SceneFlowSystemResolver>(Lifetime::Scoped).AsSelf();
+    builder.Register<StartContext>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
+}
+
+} // namespace CodeBase::Flow
