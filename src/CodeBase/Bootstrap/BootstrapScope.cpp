@@ -4,6 +4,7 @@
 #include "CodeBase/Bootstrap/BootstrapFlow.h"
 #include "CodeBase/ContentUnlock/UnlockSystem.h"
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
+#include "CodeBase/Input/CursorProvider.h"
 #include "CodeBase/Progress/ProgressService.h"
 #include "CodeBase/SaveLoad/SaveLoadService.h"
 #include "CodeBase/Utility/Installers.h"
@@ -28,6 +29,7 @@ void BootstrapScope::Configure(ContainerBuilder& builder) {
     builder.Register<SaveLoad::SaveLoadService>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<DataStorage::RuntimeValueRegistry>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<Progress::ProgressService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<Input::CursorProvider>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<SceneManagement::SceneConfigs>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.RegisterEntryPoint<BootstrapFlow>();
 }

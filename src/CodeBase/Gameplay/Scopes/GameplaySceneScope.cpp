@@ -4,6 +4,7 @@
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Flow/UpdateSystem.h"
 #include "CodeBase/Gameplay/Levels/SceneChanger.h"
+#include "CodeBase/Input/InputSystem.h"
 
 namespace CodeBase::Gameplay {
 namespace {
@@ -11,7 +12,8 @@ namespace {
 /// Prepares the level's services.
 class GameplaySceneFlow : public Flow::ScopeFlow {
 public:
-    explicit GameplaySceneFlow(Resolver& scope) : ScopeFlow(scope) {}
+    /// The input system is asked for only so that it exists before anything is loaded.
+    GameplaySceneFlow(Input::IInputSystem&, Resolver& scope) : ScopeFlow(scope) {}
 
 private:
     Task<> PrepareSystems() override { co_await LoadAndConstruct(); }
@@ -32,6 +34,7 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
         Utility::Install(builder, *installer);
     builder.RegisterInstance(componentsRegistry);
 
+    builder.Register<Input::InputSystem>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<Flow::UpdateSystem>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<GameplaySceneHandler>(Lifetime::Scoped).AsImplementedInterfaces();
     Utility::Install<Flow::SceneFlowGraphInstaller>(builder);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CodeBase/ResourceManagement/LoadUnit.h"
+#include "CodeBase/Utility/PlatformDetector.h"
+
+namespace CodeBase::Input {
+
+/// The on-screen controls. Every operation does nothing off mobile.
+class IMobileInputProxy : public virtual Interface {
+public:
+    /// Switches the stick and the crouch button alone.
+    virtual void SetActiveMovementInput(bool active) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+};
+
+/// Where a finger works the on-screen controls and does not look around.
+class IMobileDeadZone : public virtual Interface {
+public:
+    /// Nothing while no panel is loaded.
+    virtual std::optional<Rect> ScreenRect() const = 0;
+};
+
+class MobileInputProxy : public ResourceManagement::LoadUnit,
+                         public virtual IMobileDeadZone,
+                         public virtual IMobileInputProxy {
+public:
+    Task<> LoadAsync() override { return {}; }
+    std::optional<Rect> ScreenRect() const override { return {}; }
+    void SetActiveMovementInput(bool) override {}
+    void Show() override {}
+    void Hide() override {}
+};
+
+} // namespace CodeBase::Input

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CodeBase/Input/ActionMaps.h"
+
+namespace CodeBase::Input {
+
+/// The game's action table, with its maps and actions looked up once. Every map is disabled at first.
+class PlayerInput {
+public:
+    InputActionAsset& Asset() { return _asset; }
+    void Enable() { _asset.Enable(); }
+    void Disable() { _asset.Disable(); }
+
+    PlayerActions& Player() { return _player; }
+    UIActions& UI() { return _ui; }
+    PlayerLookActions& PlayerLook() { return _playerLook; }
+    PauseActions& Pause() { return _pause; }
+    PauseWebActions& PauseWeb() { return _pauseWeb; }
+    NumbersActions& Numbers() { return _numbers; }
+    InventoryActions& Inventory() { return _inventory; }
+    InteractionActions& Interaction() { return _interaction; }
+    GameplayActions& Gameplay() { return _gameplay; }
+    PointerActions& Pointer() { return _pointer; }
+
+private:
+    static const std::string_view Table;
+
+    InputActionAsset _asset{Table};
+    PlayerActions _player{_asset.FindMap("Player")};
+    UIActions _ui{_asset.FindMap("UI")};
+    PlayerLookActions _playerLook{_asset.FindMap("PlayerLook")};
+    PauseActions _pause{_asset.FindMap("Pause")};
+    PauseWebActions _pauseWeb{_asset.FindMap("PauseWeb")};
+    NumbersActions _numbers{_asset.FindMap("Numbers")};
+    InventoryActions _inventory{_asset.FindMap("Inventory")};
+    InteractionActions _interaction{_asset.FindMap("Interaction")};
+    GameplayActions _gameplay{_asset.FindMap("Gameplay")};
+    PointerActions _pointer{_asset.FindMap("Pointer")};
+};
+
+} // namespace CodeBase::Input
