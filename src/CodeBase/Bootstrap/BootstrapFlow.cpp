@@ -1,5 +1,6 @@
 #include "CodeBase/Bootstrap/BootstrapFlow.h"
 
+#include "CodeBase/Utility/Localization.h"
 #include "Engine/Platform/Platform.h"
 
 namespace CodeBase::Bootstrap {
@@ -15,6 +16,7 @@ void BootstrapFlow::Start() {
 }
 
 Task<> BootstrapFlow::PrepareSystems() {
+    co_await Utility::LocalizationExtensions::AwaitInitialization();
     co_await LoadAndConstruct();
 
     const std::string scene = Subsystem<StartOptions>().scene;

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Behaviour/BehaviourAgent.h"
 #include "Engine/Cinematics/VirtualCamera.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Graphics.h"
@@ -12,6 +13,7 @@ namespace Engine {
 
 void RegisterEngine(Runtime& runtime) {
     RegisterScene(runtime);
+    RegisterLocalization(runtime);
     RegisterRendering(runtime);
     RegisterAnimation(runtime);
     RegisterCinematics(runtime);
@@ -26,8 +28,9 @@ std::string OpenProject(const std::filesystem::path& folder) {
     if (!files.Exists("project.json"))
         throw Error("{} is not a content folder: it has no project.json", folder.string());
     const Json project = files.ReadJson("project.json");
-    project.AllowOnly({"bootScene", "keyFolders", "layers", "ignoredCollisions"});
+    project.AllowOnly({"bootScene", "keyFolders", "languages", "layers", "ignoredCollisions"});
     files.SetKeyFolders(ReadValue<std::vector<std::string>>(project.At("keyFolders")));
+    Subsystem<Localization>().SetLanguages(ReadValue<std::vector<Language>>(project.At("languages")));
     for (const Json& layer : project.At("layers").Items())
         Layer::Declare(layer.AsString());
     if (const Json* ignored = project.Find("ignoredCollisions"))

@@ -1,0 +1,80 @@
+#include "Engine/Localization/Localization.h"
+
+#include "Engine/Platform/Platform.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+/// A placeholder that has no value stays as it is written.
+std::string Substitute(std::string text, const TextArguments& arguments) {
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open)) {
+        const std::size_t close = text.find('}', open);
+        const auto argument = arguments.find(text.substr(open + 1, close - open - 1));
+        if (close == std::string::npos || argument == arguments.end()) {
+            ++open;
+            continue;
+        }
+        text.replace(open, close - open + 1, argument->second);
+        open += argument->second.size();
+    }
+    return text;
+}
+
+} // namespace
+
+void Language::Describe(Type<Language>& type) {
+    type.Field("code", &Language::code).Field("name", &Language::name);
+}
+
+void StringTable::Describe(Type<StringTable>& type) {
+    type.Field("entries", &StringTable::entries).Field("speaker", &StringTable::speaker);
+}
+
+void Localization::SetLanguages(std::vector<Language> languages) {
+    if (languages.empty())
+        throw Error("At least one language is needed");
+    _languages = std::move(languages);
+    const auto system = std::ranges::find(_languages, Subsystem<Platform>().language, &Language::code);
+    _selected = system == _languages.end() ? 0 : static_cast<int>(system - _languages.begin());
+}
+
+void Localization::Select(int index) {
+    if (index < 0 || index >= std::ssize(_languages))
+        throw Error("There is no language with the index {}", index);
+    if (std::exchange(_selected, index) != index)
+        OnLanguageChanged();
+}
+
+const std::string* Localization::Find(const std::string& table, const std::string& key) {
+    if (!_tables.contains(table)) {
+        Entries entries;
+        for (const std::string& path : Subsystem<ContentFiles>().List("strings/" + table))
+            for (const auto& entry : Subsystem<AssetStore>().Load<StringTable>(path)->entries)
+                if (!entries.insert(entry).second)
+                    throw ContentError("{}: another file of the table has the key \"{}\" too", path, entry.first);
+        _tables[table] = std::move(entries);
+    }
+    const Entries& entries = _tables[table];
+    const auto entry = entries.find(key);
+    if (entry == entries.end())
+        return nullptr;
+    const auto text = entry->second.find(Selected().code);
+    return text == entry->second.end() ? nullptr : &text->second;
+}
+
+std::string Localization::Text(const std::string& table, const std::string& key, const TextArguments& arguments) {
+    const std::string* text = Find(table, key);
+    return text ? Substitute(*text, arguments) : table + '/' + key;
+}
+
+std::string Localization::PathInLanguage(const std::string& path) const {
+    return Substitute(path, {{"lang", Selected().code}});
+}
+
+void RegisterLocalization(Runtime& runtime) {
+    runtime.Types().Add<StringTable>();
+}
+
+} // namespace Engine
