@@ -1,6 +1,7 @@
 #include "App/Options.h"
 #include "CodeBase/Bootstrap/Modules.h"
 #include "CodeBase/SceneManagement/SceneConfigs.h"
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Rendering/Graphics.h"
@@ -45,6 +46,8 @@ void Run(const Options& options) {
     Subsystem<Platform>().isMobile = options.mobile;
     const Window& window =
         runtime.Add<Window>(WindowOptions{"Off Air", options.size, options.fullscreen, !options.frames});
+    if (!options.frames)
+        runtime.Add<AudioOutput>();
     Subsystem<Preferences>().Open(options.saveDir);
     const std::string bootScene = CodeBase::Bootstrap::OpenGame(runtime, options.content);
     Subsystem<CodeBase::SceneManagement::StartOptions>().scene = options.scene;

@@ -1,6 +1,6 @@
 #include "CodeBase/Utility/Register.h"
 
-#include "CodeBase/Utility/Floor.h"
+#include "CodeBase/Utility/FootstepPlayer.h"
 #include "CodeBase/Utility/PlatformDetector.h"
 
 namespace CodeBase::Utility {
@@ -12,7 +12,7 @@ class LightProbeAutoPlacer : public Component {};
 } // namespace
 
 void RegisterUtility(Runtime& runtime) {
-    runtime.Types().Add<FloorHandler, FloorDetector>();
+    runtime.Types().Add<FloorHandler, FloorDetector, FootstepPlayer>();
     runtime.Types().Add<PlatformDetector, LightProbeAutoPlacer>();
 }
 

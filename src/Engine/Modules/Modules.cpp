@@ -1,6 +1,7 @@
 #include "Engine/Modules/Modules.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Behaviour/BehaviourAgent.h"
 #include "Engine/Cinematics/VirtualCamera.h"
 #include "Engine/Localization/Localization.h"
@@ -19,6 +20,7 @@ void RegisterEngine(Runtime& runtime) {
     RegisterCinematics(runtime);
     RegisterPhysics(runtime);
     RegisterNavigation(runtime);
+    RegisterAudio(runtime);
     RegisterBehaviour(runtime);
 }
 
