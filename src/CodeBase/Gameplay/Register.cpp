@@ -1,12 +1,27 @@
 #include "CodeBase/Gameplay/Register.h"
 
 #include "CodeBase/Gameplay/Levels/SceneChanger.h"
+#include "CodeBase/Gameplay/Levels/SceneReadyHandler.h"
 #include "CodeBase/Gameplay/Scopes/GameplayCoreScope.h"
 #include "CodeBase/Gameplay/Scopes/GameplaySceneScope.h"
+#include "Engine/Physics/Physics.h"
 
 namespace CodeBase::Gameplay {
 
+namespace {
+
+/// Changes the level when the player walks into its trigger.
+class TriggerSceneChanger : public SceneChanger, public virtual ITriggerListener {
+    void OnTriggerEnter(Collider& other) override {
+        if (other.Owner().Tag() == "Player")
+            ChangeScene();
+    }
+};
+
+} // namespace
+
 void RegisterGameplay(Runtime& runtime) {
+    runtime.Types().Add<AutoSceneReadyHandler, TriggerSceneChanger>();
     runtime.Types().Add<GameplayCoreScope, GameplaySceneScope, SceneChanger, PlayerEntrancePoint>();
 }
 

@@ -25,7 +25,8 @@ void GameplaySceneScope::Describe(Type<GameplaySceneScope>& type) {
     type.Base<LifetimeScope>()
         .Field("installers", &GameplaySceneScope::installers)
         .Field("componentsRegistry", &GameplaySceneScope::componentsRegistry)
-        .FormerlyNamed("serviceRegistry");
+        .FormerlyNamed("serviceRegistry")
+        .Field("sceneReadyHandler", &GameplaySceneScope::sceneReadyHandler);
 }
 
 // The order here is the order in which services are loaded, constructed and ticked.
@@ -33,6 +34,7 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
     for (const auto& installer : installers)
         Utility::Install(builder, *installer);
     builder.RegisterInstance(componentsRegistry);
+    builder.RegisterInstance(sceneReadyHandler);
 
     builder.Register<Input::InputSystem>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<Flow::UpdateSystem>(Lifetime::Scoped).AsImplementedInterfaces();

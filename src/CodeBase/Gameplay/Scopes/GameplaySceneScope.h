@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Flow/ComponentsRegistry.h"
+#include "CodeBase/Gameplay/Levels/SceneReadyHandler.h"
 #include "CodeBase/Utility/Installers.h"
 #include "Engine/Injection/LifetimeScope.h"
 
@@ -17,6 +18,7 @@ private:
 
     RefList<Utility::SceneInstaller> installers;
     Ref<Flow::ComponentsRegistry> componentsRegistry;
+    Ref<SceneReadyHandler> sceneReadyHandler;
 };
 
 } // namespace CodeBase::Gameplay

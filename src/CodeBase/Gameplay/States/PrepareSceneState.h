@@ -1,0 +1,43 @@
+#pragma once
+
+#include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
+#include "CodeBase/Gameplay/Levels/GameplaySceneService.h"
+#include "CodeBase/Gameplay/Levels/SceneReadyHandler.h"
+#include "CodeBase/Gameplay/States/LevelState.h"
+#include "CodeBase/Input/CursorProvider.h"
+#include "CodeBase/Player/PlayerInterfaces.h"
+
+namespace CodeBase::Gameplay {
+
+/// Brings a freshly loaded level to where it can be played, and then leaves by itself.
+/// A level that cannot be prepared stops the game.
+class PrepareSceneState : public LevelState {
+public:
+    PrepareSceneState(Resolver& resolver, Flow::ComponentsRegistry& registry, Player::IPlayerHandler& player,
+                      GameplaySceneService& sceneService, Flow::ISceneFlowGraphSystem& graphs,
+                      SceneManagement::LoadingScreen& loadingScreen, Input::ICursorProvider& cursor,
+                      SceneReadyHandler& readyHandler, DataStorage::IRuntimeValueRegistry& values)
+        : _resolver(resolver), _registry(registry), _player(player), _sceneService(sceneService), _graphs(graphs),
+          _loadingScreen(loadingScreen), _cursor(cursor), _readyHandler(readyHandler), _values(values) {}
+
+    Task<> Enter() override;
+    Task<> Exit() override;
+
+private:
+    void Prepare();
+    void PlacePlayer();
+    void StartScene();
+    void StopGameIfItFails(void (PrepareSceneState::*step)());
+
+    Resolver& _resolver;
+    Flow::ComponentsRegistry& _registry;
+    Player::IPlayerHandler& _player;
+    GameplaySceneService& _sceneService;
+    Flow::ISceneFlowGraphSystem& _graphs;
+    SceneManagement::LoadingScreen& _loadingScreen;
+    Input::ICursorProvider& _cursor;
+    SceneReadyHandler& _readyHandler;
+    DataStorage::IRuntimeValueRegistry& _values;
+};
+
+} // namespace CodeBase::Gameplay
