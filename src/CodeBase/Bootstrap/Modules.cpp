@@ -5,7 +5,9 @@
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
 #include "CodeBase/Flow/Register.h"
 #include "CodeBase/Gameplay/Register.h"
+#include "CodeBase/Interactive/Register.h"
 #include "CodeBase/NoiseSystem/NoiseEmitter.h"
+#include "CodeBase/Parkour/Register.h"
 #include "CodeBase/SceneManagement/Register.h"
 #include "CodeBase/Utility/Register.h"
 #include "Engine/Modules/Modules.h"
@@ -20,6 +22,8 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     DataStorage::RegisterDataStorage(runtime);
     NoiseSystem::RegisterNoiseSystem(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
+    Interactive::RegisterInteractive(runtime);
+    Parkour::RegisterParkour(runtime);
     Gameplay::RegisterGameplay(runtime);
     runtime.Types().Add<BootstrapScope>();
     return OpenProject(content);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CodeBase/Flow/Graph/IGraphContext.h"
+
+namespace CodeBase::Interactive {
+
+class InteractiveComponent;
+
+class IInteractionHandler : public virtual Flow::IFlowSystem, public virtual Flow::IGraphContext {
+public:
+    virtual bool CanInteract(const InteractiveComponent& component) const = 0;
+};
+
+/// Something to click, through a collider on its object or below it. Clicks count once a graph listens to it.
+class InteractiveComponent : public Component {
+public:
+    Event<InteractiveComponent&> OnInteracted;
+
+    void Init(IInteractionHandler& handler) { _handler = handler; }
+
+    /// A click without the pointer.
+    void ManualInteract() {
+        if (_handler && _handler->CanInteract(*this))
+            OnInteracted(*this);
+    }
+
+private:
+    Ref<IInteractionHandler> _handler;
+};
+
+} // namespace CodeBase::Interactive

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CodeBase/Utility/Common.h"
+
+namespace CodeBase::Interactive {
+
+void RegisterInteractive(Runtime& runtime);
+
+} // namespace CodeBase::Interactive
