@@ -7,6 +7,7 @@
 #include "CodeBase/Input/CursorProvider.h"
 #include "CodeBase/Progress/ProgressService.h"
 #include "CodeBase/SaveLoad/SaveLoadService.h"
+#include "CodeBase/Settings/Register.h"
 #include "CodeBase/Utility/Installers.h"
 
 namespace CodeBase::Bootstrap {
@@ -14,13 +15,16 @@ namespace CodeBase::Bootstrap {
 void BootstrapScope::Describe(Type<BootstrapScope>& type) {
     type.Base<LifetimeScope>()
         .Field("loadingScreen", &BootstrapScope::loadingScreen)
-        .Field("platformDetector", &BootstrapScope::platformDetector);
+        .Field("platformDetector", &BootstrapScope::platformDetector)
+        .Field("sfxAudioSource", &BootstrapScope::sfxAudioSource);
 }
 
 void BootstrapScope::Configure(ContainerBuilder& builder) {
     builder.RegisterInstance(loadingScreen);
     builder.RegisterInstance(platformDetector).As<Utility::IPlatformDetector>();
+    builder.RegisterInstance(sfxAudioSource);
 
+    Utility::Install<Settings::SettingsInstaller>(builder);
     Utility::Install<ContentUnlock::UnlockSystemInstaller>(builder);
     Utility::Install<Analytics::AnalyticsIInstaller>(builder);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/SceneManagement/LoadingScreen.h"
+#include "CodeBase/Settings/SfxService.h"
 #include "CodeBase/Utility/PlatformDetector.h"
 #include "Engine/Injection/LifetimeScope.h"
 
@@ -18,6 +19,7 @@ private:
 
     Ref<SceneManagement::LoadingScreen> loadingScreen;
     Ref<Utility::PlatformDetector> platformDetector;
+    Ref<Settings::SfxAudioSource> sfxAudioSource;
 };
 
 } // namespace CodeBase::Bootstrap

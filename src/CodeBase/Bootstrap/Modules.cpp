@@ -8,7 +8,10 @@
 #include "CodeBase/Interactive/Register.h"
 #include "CodeBase/NoiseSystem/NoiseEmitter.h"
 #include "CodeBase/Parkour/Register.h"
+#include "CodeBase/Player/Register.h"
 #include "CodeBase/SceneManagement/Register.h"
+#include "CodeBase/Settings/Register.h"
+#include "CodeBase/Test/TestScope.h"
 #include "CodeBase/Utility/Register.h"
 #include "Engine/Modules/Modules.h"
 
@@ -24,6 +27,9 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     ContentUnlock::RegisterContentUnlock(runtime);
     Interactive::RegisterInteractive(runtime);
     Parkour::RegisterParkour(runtime);
+    Settings::RegisterSettings(runtime);
+    Player::RegisterPlayer(runtime);
+    runtime.Types().Add<Test::TestScope>();
     Gameplay::RegisterGameplay(runtime);
     runtime.Types().Add<BootstrapScope>();
     return OpenProject(content);

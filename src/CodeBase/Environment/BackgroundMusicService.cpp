@@ -6,7 +6,8 @@ namespace {
 using Settings::AudioGroup;
 
 constexpr float FadeDuration = 1.5f;
-constexpr std::array Tracks{AudioGroup::MusicMain, AudioGroup::MusicSearch, AudioGroup::MusicPursuit, AudioGroup::MusicDecoy};
+constexpr std::array Tracks{AudioGroup::MusicMain, AudioGroup::MusicSearch, AudioGroup::MusicPursuit,
+                            AudioGroup::MusicDecoy};
 
 } // namespace
 

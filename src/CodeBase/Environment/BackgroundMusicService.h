@@ -16,7 +16,9 @@ public:
 };
 
 /// A level's four tracks all play at once; this fades between their mixer groups. The last request always wins.
-class BackgroundMusicService : public virtual IBackgroundMusicService, public Flow::Constructed, public virtual IDisposable {
+class BackgroundMusicService : public virtual IBackgroundMusicService,
+                               public Flow::Constructed,
+                               public virtual IDisposable {
 public:
     explicit BackgroundMusicService(Settings::IAudioService& audioService) : _audioService(audioService) {}
 

@@ -1,5 +1,6 @@
 #include "CodeBase/Player/PlayerCharacter.h"
 
+#include "CodeBase/Utility/FootstepPlayer.h"
 #include "Engine/Physics/Physics.h"
 
 namespace CodeBase::Player {
@@ -16,6 +17,8 @@ void PlayerCharacter::Describe(Type<PlayerCharacter>& type) {
         .Field("playerDetectionTarget", &PlayerCharacter::playerDetectionTarget)
         .Field("itemPivot", &PlayerCharacter::itemPivot)
         .Field("playerPivot", &PlayerCharacter::playerPivot)
+        .Field("footstepPlayer", &PlayerCharacter::footstepPlayer)
+        .Field("messagesSource", &PlayerCharacter::messagesSource)
         .Field("cameraTarget", &PlayerCharacter::cameraTarget)
         .Field("seatedCameraPos", &PlayerCharacter::seatedCameraPos)
         .Field("standingCameraPos", &PlayerCharacter::standingCameraPos)

@@ -7,8 +7,13 @@ namespace CodeBase::Settings {
 namespace {
 
 const char* PathOf(AudioGroup group) {
-    constexpr std::array Paths{"Master", "Master/Music", "Master/SFX", "Master/Music/Main",
-                               "Master/Music/Search", "Master/Music/Pursuit", "Master/Music/Decoy"};
+    constexpr std::array Paths{"Master",
+                               "Master/Music",
+                               "Master/SFX",
+                               "Master/Music/Main",
+                               "Master/Music/Search",
+                               "Master/Music/Pursuit",
+                               "Master/Music/Decoy"};
     return Paths.at(static_cast<std::size_t>(group));
 }
 
@@ -23,8 +28,9 @@ void AudioData::Describe(Type<AudioData>& type) {
 }
 
 Task<> AudioSettingsService::LoadAsync() {
-    _mixer = co_await ResourceManagement::Resources::LoadAsync<AudioMixer>(Utility::RuntimeConstants::AssetKeys::Configs::AudioMixer);
-    _data = co_await _saveLoad.LoadSettingsAsync<AudioData>(AudioData::SettingsKey);
+    _mixer = co_await ResourceManagement::Resources::LoadAsync<AudioMixer>(
+        Utility::RuntimeConstants::AssetKeys::Configs::AudioMixer);
+    co_await SettingsOwner::LoadAsync();
 }
 
 void AudioSettingsService::Construct() {
@@ -34,23 +40,23 @@ void AudioSettingsService::Construct() {
 
 void AudioSettingsService::ChangeVolume(AudioGroup group, float volume) {
     if (group == AudioGroup::Master)
-        _data->mainVolume = volume;
+        Data().mainVolume = volume;
     else if (group == AudioGroup::Music)
-        _data->musicVolume = volume;
+        Data().musicVolume = volume;
     else if (group == AudioGroup::Sfx)
-        _data->sfxVolume = volume;
+        Data().sfxVolume = volume;
     else
         return SetLevel(group, volume); // The tracks' volumes are no settings.
     ApplyAndSave();
 }
 
 void AudioSettingsService::SetMuteMusic(bool state) {
-    _data->muteMusic = state;
+    Data().muteMusic = state;
     ApplyAndSave();
 }
 
 void AudioSettingsService::SetMuteSfx(bool state) {
-    _data->muteSfx = state;
+    Data().muteSfx = state;
     ApplyAndSave();
 }
 
@@ -63,14 +69,14 @@ void AudioSettingsService::SetLevel(AudioGroup group, float volume) {
 }
 
 void AudioSettingsService::Apply() {
-    SetLevel(AudioGroup::Master, _data->mainVolume);
-    SetLevel(AudioGroup::Music, _data->muteMusic ? 0 : _data->musicVolume);
-    SetLevel(AudioGroup::Sfx, _data->muteSfx ? 0 : _data->sfxVolume);
+    SetLevel(AudioGroup::Master, Data().mainVolume);
+    SetLevel(AudioGroup::Music, Data().muteMusic ? 0 : Data().musicVolume);
+    SetLevel(AudioGroup::Sfx, Data().muteSfx ? 0 : Data().sfxVolume);
 }
 
 void AudioSettingsService::ApplyAndSave() {
     Apply();
-    _saveLoad.SaveSettingAsync(AudioData::SettingsKey);
+    Save();
 }
 
 } // namespace CodeBase::Settings

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "CodeBase/Flow/LifeCycle.h"
-#include "CodeBase/ResourceManagement/LoadUnit.h"
-#include "CodeBase/SaveLoad/ISaveLoadService.h"
+#include "CodeBase/Settings/SettingsOwner.h"
 #include "Engine/Audio/AudioMixer.h"
 
 namespace CodeBase::Settings {
@@ -37,9 +36,9 @@ public:
     virtual std::string GetSfxMixerGroup() const = 0;
 };
 
-class AudioSettingsService : public virtual IAudioService, public ResourceManagement::LoadUnit, public Flow::Constructed {
+class AudioSettingsService : public virtual IAudioService, public SettingsOwner<AudioData>, public Flow::Constructed {
 public:
-    explicit AudioSettingsService(SaveLoad::ISaveLoadService& saveLoad) : _saveLoad(saveLoad) {}
+    using SettingsOwner::SettingsOwner;
 
     Task<> LoadAsync() override;
     void Construct() override;
@@ -47,11 +46,11 @@ public:
     void ChangeVolume(AudioGroup group, float volume) override;
     void SetMuteMusic(bool state) override;
     void SetMuteSfx(bool state) override;
-    float MasterVolume() const override { return _data->mainVolume; }
-    float MusicVolume() const override { return _data->musicVolume; }
-    float SfxVolume() const override { return _data->sfxVolume; }
-    bool IsMusicMute() const override { return _data->muteMusic; }
-    bool IsSfxMute() const override { return _data->muteSfx; }
+    float MasterVolume() const override { return Data().mainVolume; }
+    float MusicVolume() const override { return Data().musicVolume; }
+    float SfxVolume() const override { return Data().sfxVolume; }
+    bool IsMusicMute() const override { return Data().muteMusic; }
+    bool IsSfxMute() const override { return Data().muteSfx; }
     std::string GetSfxMixerGroup() const override;
 
 private:
@@ -59,9 +58,7 @@ private:
     void Apply();
     void ApplyAndSave();
 
-    SaveLoad::ISaveLoadService& _saveLoad;
     Ref<AudioMixer> _mixer;
-    std::shared_ptr<AudioData> _data;
 };
 
 } // namespace CodeBase::Settings

@@ -49,7 +49,10 @@ public:
     virtual Task<> PlaySfxAsync(SfxType type) = 0;
 };
 
-class SfxService : public virtual ISfxService, public ResourceManagement::LoadUnit, public Flow::Constructed, public virtual Flow::IGraphContext {
+class SfxService : public virtual ISfxService,
+                   public ResourceManagement::LoadUnit,
+                   public Flow::Constructed,
+                   public virtual Flow::IGraphContext {
 public:
     SfxService(SfxAudioSource& source, ResourceManagement::ILoadingService& loadingService, IAudioService& audioService)
         : _source(source), _loadingService(loadingService), _audioService(audioService) {}

@@ -4,6 +4,7 @@
 #include "CodeBase/Gameplay/Levels/GameplaySceneService.h"
 #include "CodeBase/Input/MobileInputProxy.h"
 #include "CodeBase/NoiseSystem/NoiseEventsSystem.h"
+#include "CodeBase/Player/Register.h"
 #include "CodeBase/Utility/Installers.h"
 
 namespace CodeBase::Gameplay {
@@ -32,6 +33,7 @@ private:
 
 // The order here is the order in which services are loaded, constructed and ticked.
 void GameplayCoreScope::Configure(ContainerBuilder& builder) {
+    Utility::Install<Player::PlayerInstaller>(builder);
     Utility::Install<NoiseSystem::NoiseSystemInstaller>(builder);
     builder.Register<Input::MobileInputProxy>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<GameplaySceneService>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces();

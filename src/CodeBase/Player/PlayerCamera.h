@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CodeBase/Utility/Common.h"
+#include "Engine/Cinematics/VirtualCamera.h"
+#include "Engine/Rendering/Camera.h"
+
+namespace CodeBase::Player {
+
+/// The camera's head bob.
+class ICameraNoise : public virtual Interface {
+public:
+    virtual NoiseChannel& Noise() const = 0;
+};
+
+/// The root of the "PlayerCamera" template.
+class PlayerCamera : public Component {
+public:
+    static void Describe(Type<PlayerCamera>& type);
+
+    Camera& GetCamera() const { return *cam; }
+    NoiseChannel& NoiseProvider() const { return *channelPerlin; }
+    void SetCameraTarget(SceneObject& target);
+    /// Exactly one of the two raycasters is on afterwards.
+    void SetActiveLockedCursorRaycaster(bool active);
+
+private:
+    Ref<VirtualCamera> virtualCamera;
+    Ref<Camera> cam;
+    Ref<NoiseChannel> channelPerlin;
+    Ref<Component> lockedCursorRaycaster;
+    Ref<Component> pointerRaycaster;
+};
+
+} // namespace CodeBase::Player

@@ -1,0 +1,25 @@
+#include "CodeBase/Settings/Register.h"
+
+#include "CodeBase/Settings/Difficulty.h"
+#include "CodeBase/Settings/GraphicsService.h"
+#include "CodeBase/Settings/InputSettings.h"
+#include "CodeBase/Settings/LanguageService.h"
+#include "CodeBase/Settings/SfxService.h"
+
+namespace CodeBase::Settings {
+
+void SettingsInstaller::Register(ContainerBuilder& builder) {
+    builder.Register<AudioSettingsService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<SfxService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<DifficultyService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<GraphicsService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<InputSettingsService>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<LanguageService>(Lifetime::Singleton).AsImplementedInterfaces();
+}
+
+void RegisterSettings(Runtime& runtime) {
+    runtime.Types().Add<DifficultyConfigsRepository, DefaultSettingsRepository>();
+    RegisterSfx(runtime);
+}
+
+} // namespace CodeBase::Settings

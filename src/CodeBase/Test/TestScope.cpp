@@ -1,0 +1,43 @@
+#include "CodeBase/Test/TestScope.h"
+
+#include "CodeBase/Flow/ScopeFlow.h"
+#include "CodeBase/Flow/UpdateSystem.h"
+#include "CodeBase/Input/CursorProvider.h"
+#include "CodeBase/Input/InputSystem.h"
+#include "CodeBase/NoiseSystem/NoiseEventsSystem.h"
+#include "CodeBase/Player/PlayerInterfaces.h"
+#include "CodeBase/Player/Register.h"
+
+namespace CodeBase::Test {
+namespace {
+
+class TestFlow : public Flow::ScopeFlow {
+public:
+    /// Asking for the input system is what creates it.
+    TestFlow(Resolver& scope, Input::IInputSystem&) : ScopeFlow(scope), _scope(scope) {}
+
+private:
+    Task<> PrepareSystems() override {
+        co_await LoadAndConstruct();
+        _scope.Resolve<Input::ICursorProvider>().HideCursor();
+        _scope.Resolve<Flow::IUpdateSystem>().Start();
+        _scope.Resolve<Input::IMobileInputProxy>().Show();
+        _scope.Resolve<Player::ICameraLook>().SetActive(true);
+        _scope.Resolve<Player::IPlayerMovement>().SetActive(true);
+    }
+
+    Resolver& _scope;
+};
+
+} // namespace
+
+void TestScope::Configure(ContainerBuilder& builder) {
+    Utility::Install<Player::PlayerInstaller>(builder);
+    Utility::Install<NoiseSystem::NoiseSystemInstaller>(builder);
+    builder.Register<Input::MobileInputProxy>(Lifetime::Singleton).AsImplementedInterfaces();
+    builder.Register<Input::InputSystem>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<Flow::UpdateSystem>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.RegisterEntryPoint<TestFlow>();
+}
+
+} // namespace CodeBase::Test
