@@ -6,6 +6,7 @@
 #include "CodeBase/Flow/Register.h"
 #include "CodeBase/Gameplay/Register.h"
 #include "CodeBase/Interactive/Register.h"
+#include "CodeBase/IKToolkit/IKInstaller.h"
 #include "CodeBase/NoiseSystem/NoiseEmitter.h"
 #include "CodeBase/Parkour/Register.h"
 #include "CodeBase/Player/Register.h"
@@ -24,6 +25,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Flow::RegisterFlow(runtime);
     DataStorage::RegisterDataStorage(runtime);
     NoiseSystem::RegisterNoiseSystem(runtime);
+    IKToolkit::RegisterIKToolkit(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
     Interactive::RegisterInteractive(runtime);
     Parkour::RegisterParkour(runtime);

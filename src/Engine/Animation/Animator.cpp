@@ -96,6 +96,10 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     Controller().Play(state, normalizedTime);
 }
 
+void Animator::SetOverride(const std::string& state, Ref<AnimationClip> clip) {
+    Controller().SetOverride(state, std::move(clip));
+}
+
 const std::string& Animator::CurrentState() {
     return Controller().CurrentState();
 }

@@ -31,6 +31,8 @@ public:
     /// Jumps to a state, that far (0 to 1) through its clip.
     void Play(std::string_view state, float normalizedTime = 0);
     const std::string& CurrentState();
+    /// Plays another clip in that state.
+    void SetOverride(const std::string& state, Ref<AnimationClip> clip);
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
     /// Advances by that much time and poses the objects now. The engine calls it once a frame.

@@ -24,6 +24,10 @@ void ControllerPlayer::Play(std::string_view state, float normalizedTime) {
     _states.FadeTo({&_controller->State(state), normalizedTime}, 0);
 }
 
+void ControllerPlayer::SetOverride(const std::string& state, Ref<AnimationClip> clip) {
+    _overrides[_controller->State(state).name] = std::move(clip);
+}
+
 Ref<AnimationClip> ControllerPlayer::ClipOf(const AnimatorState& state) const {
     const auto found = _overrides.find(state.name);
     return found == _overrides.end() ? state.clip : found->second;

@@ -16,6 +16,7 @@ public:
     float& Parameter(std::string_view name, AnimatorParameter kind);
     void Play(std::string_view state, float normalizedTime);
     const std::string& CurrentState() { return _states.Current()->state->name; }
+    void SetOverride(const std::string& state, Ref<AnimationClip> clip);
     std::vector<Ref<AnimationClip>> AllClips() const;
 
     void Advance(float seconds, std::vector<ClipStep>& steps);

@@ -6,6 +6,7 @@
 #include "CodeBase/Flow/UpdateSystem.h"
 #include "CodeBase/Gameplay/Levels/SceneChanger.h"
 #include "CodeBase/Input/InputSystem.h"
+#include "CodeBase/IKToolkit/IKInstaller.h"
 
 namespace CodeBase::Gameplay {
 namespace {
@@ -42,6 +43,7 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
     builder.Register<GameplaySceneHandler>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<Environment::BackgroundMusicService>(Lifetime::Scoped).AsImplementedInterfaces();
     Utility::Install<Flow::SceneFlowGraphInstaller>(builder);
+    builder.Register<IKToolkit::IKInstaller>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.RegisterEntryPoint<GameplaySceneFlow>();
 }
 
