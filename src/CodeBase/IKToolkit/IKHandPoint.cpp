@@ -14,7 +14,8 @@ bool IsKnown(FingerType finger) {
 } // namespace
 
 int FingersMap::GetMuscleIndex(FingerType finger, IKGoal hand) {
-    const int left = IsKnown(finger) ? HumanPose::LeftFingers + HumanPose::MusclesPerFinger * static_cast<int>(finger) : 0;
+    const int left =
+        IsKnown(finger) ? HumanPose::LeftFingers + HumanPose::MusclesPerFinger * static_cast<int>(finger) : 0;
     return hand == IKGoal::RightHand ? left + HumanPose::RightFingers - HumanPose::LeftFingers : left;
 }
 

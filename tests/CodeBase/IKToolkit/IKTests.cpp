@@ -23,9 +23,12 @@ protected:
                                                                       {"finger": "Ring", "stretched": 1.1}]}}}}])");
     }
 
-    static bool Holds(const char* hand) { return glm::distance(Find(hand).Position(), Find("Knob").Position()) < 0.01f; }
+    static bool Holds(const char* hand) {
+        return glm::distance(Find(hand).Position(), Find("Knob").Position()) < 0.01f;
+    }
     static float Muscle(FingerType finger) {
-        return Find<Animator>("Figure").Skeleton().GetPose().muscles[FingersMap::GetMuscleIndex(finger, IKGoal::RightHand)];
+        return Find<Animator>("Figure").Skeleton().GetPose().muscles[FingersMap::GetMuscleIndex(finger,
+                                                                                                IKGoal::RightHand)];
     }
 };
 

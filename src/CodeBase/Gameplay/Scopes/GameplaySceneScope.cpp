@@ -5,8 +5,8 @@
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Flow/UpdateSystem.h"
 #include "CodeBase/Gameplay/Levels/SceneChanger.h"
-#include "CodeBase/Input/InputSystem.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
+#include "CodeBase/Input/InputSystem.h"
 
 namespace CodeBase::Gameplay {
 namespace {
