@@ -7,6 +7,7 @@
 #include "CodeBase/Gameplay/Register.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
 #include "CodeBase/Interactive/Register.h"
+#include "CodeBase/Messages/MessageSystem.h"
 #include "CodeBase/NoiseSystem/NoiseEmitter.h"
 #include "CodeBase/Parkour/Register.h"
 #include "CodeBase/Player/Register.h"
@@ -25,6 +26,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Flow::RegisterFlow(runtime);
     DataStorage::RegisterDataStorage(runtime);
     NoiseSystem::RegisterNoiseSystem(runtime);
+    Messages::RegisterMessages(runtime);
     IKToolkit::RegisterIKToolkit(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
     Interactive::RegisterInteractive(runtime);

@@ -33,6 +33,7 @@ public:
     SceneConfig() = default;
     explicit SceneConfig(AssetReferenceScene scene) : sceneReference(std::move(scene)) {}
 
+    const AssetReferenceScene& SceneReference() const { return sceneReference; }
     void SetMode(LoadSceneMode mode) { _loadSceneMode = mode; }
     Task<> LoadAsync() override;
     Task<> UnloadAsync();

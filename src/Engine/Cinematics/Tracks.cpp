@@ -1,4 +1,5 @@
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Cinematics/CameraStage.h"
 #include "Engine/Cinematics/Spline.h"
 #include "Engine/Cinematics/Timeline.h"
@@ -103,6 +104,33 @@ struct ActivationTrackClip : TimelineClip {
     bool active = true;
 };
 
+struct AudioTrackClip : TimelineClip {
+    static void Describe(Type<AudioTrackClip>& type) { type.Base<TimelineClip>().Field("clip", &AudioTrackClip::clip); }
+
+    struct Behaviour : ClipBehaviour {
+        explicit Behaviour(Ref<AudioClip> clip) : clip(std::move(clip)) {}
+
+        void Process(const ClipFrame& frame) override {
+            if (source)
+                return;
+            source = Required<AudioSource>(*frame.bound);
+            source->SetClip(clip);
+            source->Play();
+        }
+        void Stop() override {
+            if (const Ref<AudioSource> playing = std::exchange(source, nullptr))
+                playing->Stop();
+        }
+
+        Ref<AudioClip> clip;
+        Ref<AudioSource> source;
+    };
+
+    std::unique_ptr<ClipBehaviour> CreateBehaviour() const override { return std::make_unique<Behaviour>(clip); }
+
+    Ref<AudioClip> clip;
+};
+
 /// Raises one of the player's "signals".
 struct SignalTrackClip : TimelineClip {
     static void Describe(Type<SignalTrackClip>& type) {
@@ -129,13 +157,14 @@ struct SignalTrackClip : TimelineClip {
 class AnimationTrack : public TrackOf<AnimationTrackClip> {};
 class CameraTrack : public TrackOf<CameraTrackClip> {};
 class ActivationTrack : public TrackOf<ActivationTrackClip> {};
+class AudioTrack : public TrackOf<AudioTrackClip> {};
 class SignalTrack : public TrackOf<SignalTrackClip> {};
 
 } // namespace
 
 void RegisterCinematics(Runtime& runtime) {
     runtime.Types().Add<VirtualCamera, NoiseChannel, CameraBrain, Spline, SplineDolly, Timeline, TimelinePlayer>();
-    runtime.Types().Add<AnimationTrack, CameraTrack, ActivationTrack, SignalTrack>();
+    runtime.Types().Add<AnimationTrack, CameraTrack, ActivationTrack, AudioTrack, SignalTrack>();
     runtime.Get<CameraStage>();
 }
 
