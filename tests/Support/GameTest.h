@@ -13,6 +13,9 @@ using namespace Engine::Testing;
 /// The whole game with its shipped content and no devices. It is opened but not started, so a test may first
 /// put files, fill the store or make the platform mobile.
 class GameTest : public EngineTest {
+public:
+    static Container& InnermostScope();
+
 protected:
     explicit GameTest(std::uint64_t seed = 1);
     ~GameTest() override;
@@ -31,7 +34,6 @@ protected:
     static T& Service() {
         return InnermostScope().Resolve<T>();
     }
-    static Container& InnermostScope();
 
 private:
     void Open();
