@@ -1,5 +1,6 @@
 #include "CodeBase/Bootstrap/Modules.h"
 
+#include "CodeBase/Ai/Register.h"
 #include "CodeBase/Bootstrap/BootstrapScope.h"
 #include "CodeBase/ContentUnlock/UnlockRules.h"
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
@@ -34,6 +35,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Settings::RegisterSettings(runtime);
     Player::RegisterPlayer(runtime);
     runtime.Types().Add<Test::TestScope>();
+    Ai::RegisterAi(runtime);
     Gameplay::RegisterGameplay(runtime);
     runtime.Types().Add<BootstrapScope>();
     return OpenProject(content);

@@ -1,6 +1,15 @@
 #include "CodeBase/NoiseSystem/NoiseEmitter.h"
 
+#include "CodeBase/Flow/Graph/Nodes.h"
+
 namespace CodeBase::NoiseSystem {
+namespace {
+
+struct SendNoiseEvent : Flow::ActionNode, Flow::ExposedReferenceNode<NoiseEmitter> {
+    void Run() override { ResolvedReference()->SendEvent(); }
+};
+
+} // namespace
 
 void NoiseEmitter::Describe(Type<NoiseEmitter>& type) {
     type.Base<AutoRegisterBehaviour>()
@@ -16,7 +25,7 @@ void NoiseEmitter::SendEvent() {
 }
 
 void RegisterNoiseSystem(Runtime& runtime) {
-    runtime.Types().Add<NoiseEmitter>();
+    runtime.Types().Add<NoiseEmitter, SendNoiseEvent>();
 }
 
 } // namespace CodeBase::NoiseSystem

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeBase/Flow/Graph/IGraphContext.h"
 #include "CodeBase/Utility/Installers.h"
 
 namespace CodeBase::NoiseSystem {
@@ -29,7 +30,7 @@ public:
     virtual void Emit(Vec3 position, float radius, float intensity, Ref<SceneObject> source, NoiseType type) = 0;
 };
 
-class NoiseEventsSystem : public virtual INoiseEventsSystem {
+class NoiseEventsSystem : public virtual INoiseEventsSystem, public virtual Flow::IGraphContext {
 public:
     void Emit(Vec3 position, float radius, float intensity, Ref<SceneObject> source, NoiseType type) override;
 };

@@ -72,6 +72,7 @@ void RegisterBehaviour(Runtime& runtime) {
     runtime.Types().Add<BehaviourGraph, BehaviourAgent>();
     RegisterFlowNodes(runtime);
     RegisterVariableNodes(runtime);
+    RegisterSceneNodes(runtime);
 
     auto& types = runtime.Get<VariableTypes>();
     types.Add<bool>("bool");

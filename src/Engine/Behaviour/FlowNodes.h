@@ -23,5 +23,7 @@ private:
 void RegisterFlowNodes(Runtime& runtime);
 /// Condition, Set, While, RestartOnChange and Switch.
 void RegisterVariableNodes(Runtime& runtime);
+/// Animate and Align.
+void RegisterSceneNodes(Runtime& runtime);
 
 } // namespace Engine

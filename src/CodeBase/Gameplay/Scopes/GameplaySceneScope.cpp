@@ -1,5 +1,6 @@
 #include "CodeBase/Gameplay/Scopes/GameplaySceneScope.h"
 
+#include "CodeBase/Ai/NpcHandler.h"
 #include "CodeBase/Environment/BackgroundMusicService.h"
 #include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
 #include "CodeBase/Flow/ScopeFlow.h"
@@ -41,6 +42,7 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
     builder.Register<Input::InputSystem>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<Flow::UpdateSystem>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<GameplaySceneHandler>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<Ai::PlayerDetectionHandler>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<Environment::BackgroundMusicService>(Lifetime::Scoped).AsImplementedInterfaces();
     Utility::Install<Flow::SceneFlowGraphInstaller>(builder);
     builder.Register<IKToolkit::IKInstaller>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();

@@ -1,0 +1,56 @@
+#include "CodeBase/Ai/Senses/PlayerDetector.h"
+
+#include "CodeBase/Ai/Npc.h"
+
+namespace CodeBase::Ai {
+
+void PlayerDetector::Describe(Type<PlayerDetector>& type) {
+    type.Base<Component>()
+        .Field("npc", &PlayerDetector::npc)
+        .Field("visionSensor", &PlayerDetector::visionSensor)
+        .Field("catchDistance", &PlayerDetector::catchDistance);
+}
+
+void PlayerDetector::Initialize(const Settings::DifficultyConfig& difficulty, Player::IPlayerLocomotion& player,
+                                PlayerDetectionHandler& handler) {
+    _reactsToPlayer = difficulty.NpcReactToPlayer();
+    _player = player;
+    _handler = handler;
+    visionSensor->OnTargetSpotted.Subscribe(this, &PlayerDetector::OnTargetSpotted);
+    visionSensor->OnTargetLost.Subscribe(this, &PlayerDetector::OnTargetLost);
+}
+
+void PlayerDetector::OnTargetSpotted(SceneObject& target) {
+    if (target.Tag() != PlayerTag || !_reactsToPlayer || _isPlayerSpotted)
+        return;
+    _handler->SendDetectionEvent();
+    _isPlayerSpotted = true;
+}
+
+void PlayerDetector::OnTargetLost(SceneObject& target) {
+    if (target.Tag() == PlayerTag)
+        _isPlayerSpotted = false;
+}
+
+void PlayerDetector::OnUpdate() {
+    if (!_isPlayerSpotted || _isPlayerCaught || !_isActive || Time::Now() < _nextPathCheck)
+        return;
+    _nextPathCheck = Time::Now() + PathCheckInterval;
+    const NavMeshPath path = npc->Agent().CalculatePath(PlayerPosition());
+    if (path.IsComplete() && path.Length() <= catchDistance)
+        Catch();
+}
+
+void PlayerDetector::OnTriggerEnter(Collider& other) {
+    if (other.Owner().Tag() == PlayerTag)
+        Catch();
+}
+
+void PlayerDetector::Catch() {
+    if (!_reactsToPlayer || _isStunned)
+        return;
+    _isPlayerCaught = true;
+    OnPlayerCaught(*npc);
+}
+
+} // namespace CodeBase::Ai
