@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Platform/Devices.h"
+#include "Engine/UI/Pointer.h"
+
+namespace Engine {
+
+/// Turns the mouse and the fingers into pointer events. While the cursor is locked, screen canvases are out of the
+/// pointer's reach and the gamepad's south button clicks too.
+class EventSystem : public virtual Object {
+public:
+    EventSystem();
+
+    /// Everything under the pointer: screen canvases from the top down, then the world, nearest first.
+    std::vector<RaycastResult> RaycastAll(PointerEvent& event) const;
+    /// Whether a screen canvas would take a click at that point.
+    bool IsOverUi(Vec2 screenPoint) const;
+
+private:
+    friend class Raycaster;
+
+    struct Pointer {
+        PointerEvent event;
+        Ref<SceneObject> hovered, pressed, clickable, draggable;
+        bool dragging = false;
+    };
+
+    void Update();
+    void Process(Pointer& pointer, Vec2 position, const ButtonState& button);
+    static void Hover(Pointer& pointer, const Ref<SceneObject>& target);
+    static void Press(Pointer& pointer);
+    static void Drag(Pointer& pointer);
+    static void Release(Pointer& pointer);
+
+    RefList<Raycaster> _raycasters;
+    Pointer _mouse;
+    std::array<Pointer, Devices::MaxTouches> _fingers;
+};
+
+void RegisterUi(Runtime& runtime);
+
+} // namespace Engine
