@@ -3,7 +3,9 @@
 namespace CodeBase::SceneManagement {
 
 void LoadingScreen::Describe(Type<LoadingScreen>& type) {
-    type.Base<Component>().Field("duration", &LoadingScreen::duration);
+    type.Base<Component>()
+        .Field("canvasGroup", &LoadingScreen::canvasGroup)
+        .Field("duration", &LoadingScreen::duration);
 }
 
 Task<> LoadingScreen::ShowAsync() {
@@ -25,14 +27,10 @@ Task<bool> LoadingScreen::Fade(float start, float end) {
         if (fade != _fadeCount)
             co_return false;
         time += Time::UnscaledDelta();
-        SetAlpha(Lerp(start, end, time / duration));
+        canvasGroup->SetAlpha(Lerp(start, end, time / duration));
     }
-    SetAlpha(end);
+    canvasGroup->SetAlpha(end);
     co_return true;
-}
-
-void LoadingScreen::SetAlpha(float alpha) {
-    _alpha = alpha;
 }
 
 } // namespace CodeBase::SceneManagement

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Utility/Common.h"
+#include "Engine/UI/Canvas.h"
 
 namespace CodeBase::SceneManagement {
 
@@ -13,17 +14,16 @@ public:
     Task<> HideAsync();
 
     float Duration() const { return duration; }
-    float Alpha() const { return _alpha; }
+    float Alpha() const { return canvasGroup->Alpha(); }
 
 private:
     void OnCreate() override { KeepAcrossScenes(Owner()); }
     /// False when a later fade has taken over.
     Task<bool> Fade(float start, float end);
-    void SetAlpha(float alpha);
 
+    Ref<CanvasGroup> canvasGroup;
     float duration = 0;
 
-    float _alpha = 1;
     unsigned _fadeCount = 0;
 };
 

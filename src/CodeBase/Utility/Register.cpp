@@ -2,6 +2,7 @@
 
 #include "CodeBase/Utility/FootstepPlayer.h"
 #include "CodeBase/Utility/PlatformDetector.h"
+#include "CodeBase/Utility/UiComponents.h"
 
 namespace CodeBase::Utility {
 namespace {
@@ -14,6 +15,8 @@ class LightProbeAutoPlacer : public Component {};
 void RegisterUtility(Runtime& runtime) {
     runtime.Types().Add<FloorHandler, FloorDetector, FootstepPlayer>();
     runtime.Types().Add<PlatformDetector, LightProbeAutoPlacer>();
+    runtime.Types().Add<UiPanel, ToastView, SafeAreaHandler, SliderValueText, Rotor>();
+    runtime.Types().Add<LocalizedText, LocalizedButton, LocalizedDropdown>();
 }
 
 } // namespace CodeBase::Utility

@@ -9,6 +9,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ void RegisterEngine(Runtime& runtime) {
     RegisterNavigation(runtime);
     RegisterAudio(runtime);
     RegisterBehaviour(runtime);
+    RegisterUi(runtime);
 }
 
 std::string OpenProject(const std::filesystem::path& folder) {

@@ -125,7 +125,8 @@ void Canvas::Place(SceneObject& child, const Rect& area, Placement placement, bo
         rect->_anchorPoint = pivot - rect->position;
     }
     placement.rect = {area.min - pivot, area.max - pivot};
-    placement.matrix *= Compose(Vec3(pivot + Vec2(child.LocalPosition()), 0), child.LocalRotation(), child.LocalScale());
+    placement.matrix *=
+        Compose(Vec3(pivot + Vec2(child.LocalPosition()), 0), child.LocalRotation(), child.LocalScale());
     Visit(child, placement, takesPointer);
 }
 

@@ -53,8 +53,9 @@ void DebugOverlay::Finish() {
     for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) {
         std::vector<TriangleBatch::Vertex> vertices;
         for (const ImDrawVert& each : list->VtxBuffer)
-            vertices.push_back(
-                {{each.pos.x, Screen::Size().y - each.pos.y, 0}, {each.uv.x, each.uv.y}, std::bit_cast<Pixel>(each.col)});
+            vertices.push_back({{each.pos.x, Screen::Size().y - each.pos.y, 0},
+                                {each.uv.x, each.uv.y},
+                                std::bit_cast<Pixel>(each.col)});
         _batch.Add(_font.get(), vertices, std::vector<std::uint32_t>(list->IdxBuffer.begin(), list->IdxBuffer.end()));
     }
 }

@@ -91,7 +91,7 @@ void DrawRing(TriangleBatch& batch, const Placement& placement, const Rect& box,
 
 Rect Placement::Bounds() const {
     Rect bounds{Map(rect.min), Map(rect.min)};
-    for (const Vec2 corner : {Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)})
+    for (const Vec2& corner : {Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)})
         bounds = {glm::min(bounds.min, Vec2(Map(corner))), glm::max(bounds.max, Vec2(Map(corner)))};
     return bounds;
 }

@@ -109,7 +109,7 @@ float HeightOf(const Member& member, float width) {
         return GridSize(*group, members.size(), inner).y + 2 * group->padding.y;
     const bool vertical = group->direction == Direction::Vertical;
     float height = vertical ? Gaps(*group, members.size()) : 0;
-    for (const Vec2 size : Measure(*group, members, inner))
+    for (const Vec2& size : Measure(*group, members, inner))
         height = vertical ? height + size.y : std::max(height, size.y);
     return height + 2 * group->padding.y;
 }

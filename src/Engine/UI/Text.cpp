@@ -88,7 +88,7 @@ void Text::Draw(TriangleBatch& batch, const Placement& placement) {
     }
     if (shadow) {
         const float reach = std::max(1.0f, _fittedSize / 20);
-        for (const Vec2 offset : {Vec2(-0.7f, 0.5f), Vec2(0.7f, 0.5f), Vec2(-0.7f, -1.3f), Vec2(0.7f, -1.3f)})
+        for (const Vec2& offset : {Vec2(-0.7f, 0.5f), Vec2(0.7f, 0.5f), Vec2(-0.7f, -1.3f), Vec2(0.7f, -1.3f)})
             DrawLines(batch, placement, {0.02f, 0.01f, 0.05f, 0.5f * color.a}, offset * reach);
     }
     DrawLines(batch, placement, color, Vec2(0));

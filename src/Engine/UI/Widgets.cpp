@@ -16,7 +16,10 @@ void Button::Submit() {
 }
 
 void Toggle::Describe(Type<Toggle>& type) {
-    type.Base<Selectable>().Field("isOn", &Toggle::isOn).Field("whenOn", &Toggle::whenOn).Field("whenOff", &Toggle::whenOff);
+    type.Base<Selectable>()
+        .Field("isOn", &Toggle::isOn)
+        .Field("whenOn", &Toggle::whenOn)
+        .Field("whenOff", &Toggle::whenOff);
 }
 
 void Toggle::SetIsOn(bool value) {
