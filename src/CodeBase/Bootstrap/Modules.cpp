@@ -3,7 +3,9 @@
 #include "CodeBase/Ai/Register.h"
 #include "CodeBase/Bootstrap/BootstrapScope.h"
 #include "CodeBase/ContentUnlock/UnlockRules.h"
+#include "CodeBase/Cutscene/CutsceneSystem.h"
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
+#include "CodeBase/Dialog/DialogSystem.h"
 #include "CodeBase/Flow/Register.h"
 #include "CodeBase/Gameplay/Register.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
@@ -28,6 +30,8 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     DataStorage::RegisterDataStorage(runtime);
     NoiseSystem::RegisterNoiseSystem(runtime);
     Messages::RegisterMessages(runtime);
+    Dialog::RegisterDialog(runtime);
+    Cutscene::RegisterCutscene(runtime);
     IKToolkit::RegisterIKToolkit(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
     Interactive::RegisterInteractive(runtime);

@@ -1,7 +1,9 @@
 #include "CodeBase/Gameplay/Register.h"
 
+#include "CodeBase/Gameplay/Levels/CutsceneReadyHandler.h"
 #include "CodeBase/Gameplay/Levels/SceneChanger.h"
 #include "CodeBase/Gameplay/Levels/SceneReadyHandler.h"
+#include "CodeBase/Gameplay/Props/Props.h"
 #include "CodeBase/Gameplay/Scopes/GameplayCoreScope.h"
 #include "CodeBase/Gameplay/Scopes/GameplaySceneScope.h"
 #include "Engine/Physics/Physics.h"
@@ -21,7 +23,8 @@ class TriggerSceneChanger : public SceneChanger, public virtual ITriggerListener
 } // namespace
 
 void RegisterGameplay(Runtime& runtime) {
-    runtime.Types().Add<AutoSceneReadyHandler, TriggerSceneChanger>();
+    RegisterProps(runtime);
+    runtime.Types().Add<AutoSceneReadyHandler, CutsceneReadyHandler, TriggerSceneChanger>();
     runtime.Types().Add<GameplayCoreScope, GameplaySceneScope, SceneChanger, PlayerEntrancePoint>();
 }
 

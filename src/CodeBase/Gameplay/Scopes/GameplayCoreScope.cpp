@@ -1,8 +1,10 @@
 #include "CodeBase/Gameplay/Scopes/GameplayCoreScope.h"
 
+#include "CodeBase/Dialog/DialogSystem.h"
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Gameplay/Levels/GameplaySceneService.h"
 #include "CodeBase/Input/MobileInputProxy.h"
+#include "CodeBase/Messages/MessageSystem.h"
 #include "CodeBase/NoiseSystem/NoiseEventsSystem.h"
 #include "CodeBase/Player/Register.h"
 #include "CodeBase/Utility/Installers.h"
@@ -34,6 +36,8 @@ private:
 // The order here is the order in which services are loaded, constructed and ticked.
 void GameplayCoreScope::Configure(ContainerBuilder& builder) {
     Utility::Install<Player::PlayerInstaller>(builder);
+    Utility::Install<Dialog::DialogInstaller>(builder);
+    Utility::Install<Messages::MessagesInstaller>(builder);
     Utility::Install<NoiseSystem::NoiseSystemInstaller>(builder);
     builder.Register<Input::MobileInputProxy>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<GameplaySceneService>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces();

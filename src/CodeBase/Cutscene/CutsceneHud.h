@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CodeBase/Utility/LocalizedWidgets.h"
+#include "CodeBase/Utility/UiPanel.h"
+
+namespace CodeBase::Cutscene {
+
+/// The subtitles and the skip button.
+class CutsceneHud : public Utility::UiPanel {
+public:
+    static void Describe(Type<CutsceneHud>& type);
+
+    void ShowSkipButton();
+    void SetSubtitle(const Utility::LocalizedStringWrapper& subtitle);
+    void Clear();
+
+    Event<> OnSkip;
+
+private:
+    void OnCreate() override;
+
+    Ref<Utility::LocalizedText> text;
+    Ref<Button> skipBtn;
+    Ref<SceneObject> panel;
+    Ref<SceneObject> subtitles;
+    bool hideOnStart = false;
+
+    bool _hasSubtitle = false;
+};
+
+} // namespace CodeBase::Cutscene

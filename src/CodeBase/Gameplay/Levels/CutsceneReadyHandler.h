@@ -1,0 +1,28 @@
+#pragma once
+
+#include "CodeBase/Cutscene/CutsceneHud.h"
+#include "CodeBase/Cutscene/CutsceneStarter.h"
+#include "CodeBase/Gameplay/Levels/SceneReadyHandler.h"
+
+namespace CodeBase::Gameplay {
+
+/// Plays the level's intro cutscenes, once in a playthrough, before it lets the level start.
+class CutsceneReadyHandler : public SceneReadyHandler {
+public:
+    static void Describe(Type<CutsceneReadyHandler>& type);
+
+    void PrepareScene(DataStorage::IRuntimeValueRegistry& runtimeValueRegistry) override;
+
+private:
+    void PlayCurrent();
+    void CutsceneStopped(Cutscene::CutsceneStarter& cutscene);
+    void SkipCutscene();
+
+    RefList<Cutscene::CutsceneStarter> cutscenes;
+    std::string storageKey;
+    Ref<Cutscene::CutsceneHud> cutsceneHud;
+
+    std::size_t _index = 0;
+};
+
+} // namespace CodeBase::Gameplay
