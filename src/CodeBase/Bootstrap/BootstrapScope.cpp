@@ -1,5 +1,6 @@
 #include "CodeBase/Bootstrap/BootstrapScope.h"
 
+#include "CodeBase/Ad/AdServices.h"
 #include "CodeBase/Analytics/AnalyticsService.h"
 #include "CodeBase/Bootstrap/BootstrapFlow.h"
 #include "CodeBase/ContentUnlock/UnlockSystem.h"
@@ -25,6 +26,7 @@ void BootstrapScope::Configure(ContainerBuilder& builder) {
     builder.RegisterInstance(sfxAudioSource);
 
     Utility::Install<Settings::SettingsInstaller>(builder);
+    Utility::Install<Ad::AdInstaller>(builder);
     Utility::Install<ContentUnlock::UnlockSystemInstaller>(builder);
     Utility::Install<Analytics::AnalyticsIInstaller>(builder);
 

@@ -1,6 +1,8 @@
 #include "CodeBase/Bootstrap/Modules.h"
 
+#include "CodeBase/Ad/AdServices.h"
 #include "CodeBase/Ai/Register.h"
+#include "CodeBase/AppReview/ReviewService.h"
 #include "CodeBase/Bootstrap/BootstrapScope.h"
 #include "CodeBase/ContentUnlock/UnlockRules.h"
 #include "CodeBase/Cutscene/CutsceneSystem.h"
@@ -40,6 +42,8 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Player::RegisterPlayer(runtime);
     runtime.Types().Add<Test::TestScope>();
     Ai::RegisterAi(runtime);
+    Ad::RegisterAd(runtime);
+    AppReview::RegisterAppReview(runtime);
     Gameplay::RegisterGameplay(runtime);
     runtime.Types().Add<BootstrapScope>();
     return OpenProject(content);

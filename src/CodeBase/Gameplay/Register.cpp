@@ -1,5 +1,7 @@
 #include "CodeBase/Gameplay/Register.h"
 
+#include "CodeBase/Gameplay/Capture/CaptureSystem.h"
+#include "CodeBase/Gameplay/Hiding/Hiding.h"
 #include "CodeBase/Gameplay/Levels/CutsceneReadyHandler.h"
 #include "CodeBase/Gameplay/Levels/SceneChanger.h"
 #include "CodeBase/Gameplay/Levels/SceneReadyHandler.h"
@@ -25,6 +27,10 @@ class TriggerSceneChanger : public SceneChanger, public virtual ITriggerListener
 void RegisterGameplay(Runtime& runtime) {
     RegisterProps(runtime);
     runtime.Types().Add<AutoSceneReadyHandler, CutsceneReadyHandler, TriggerSceneChanger>();
+    RegisterCapture(runtime);
+    RegisterHiding(runtime);
+    RegisterEndings(runtime);
+    runtime.Types().Add<AutoSceneReadyHandler, TriggerSceneChanger>();
     runtime.Types().Add<GameplayCoreScope, GameplaySceneScope, SceneChanger, PlayerEntrancePoint>();
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Modules/Modules.h"
 
+#include "Engine/Ads/AdMediation.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Behaviour/BehaviourAgent.h"
@@ -24,6 +25,7 @@ void RegisterEngine(Runtime& runtime) {
     RegisterAudio(runtime);
     RegisterBehaviour(runtime);
     RegisterUi(runtime);
+    RegisterAds(runtime);
 }
 
 std::string OpenProject(const std::filesystem::path& folder) {

@@ -66,6 +66,9 @@ namespace Application {
 inline bool IsMobile() {
     return Subsystem<Platform>().isMobile;
 }
+inline std::string PlatformName() {
+    return IsMobile() ? "Android" : "Linux";
+}
 inline void SetTargetFrameRate(int framesPerSecond) {
     Subsystem<Platform>().targetFrameRate = framesPerSecond;
 }

@@ -48,7 +48,7 @@ private:
     friend class SceneObject;
     friend class SceneManager;
 
-    enum Callback : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
+    enum FrameCall : std::uint8_t { FixedUpdate = 1, Update = 2, LateUpdate = 4 };
 
     // A component that does not override one of these is called once and then left out, so idle objects cost nothing.
     virtual void OnFixedUpdate() { _unused |= FixedUpdate; }

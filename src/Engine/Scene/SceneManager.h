@@ -39,7 +39,7 @@ private:
     friend class Component;
 
     struct CallList {
-        Component::Callback callback;
+        Component::FrameCall callback;
         void (Component::*method)();
         RefList<Component> components = {};
     };

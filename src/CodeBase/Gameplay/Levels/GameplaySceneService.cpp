@@ -24,6 +24,7 @@ Task<> GameplaySceneService::LoadSceneAsync(Ref<GameplaySceneConfig> sceneConfig
 }
 
 Task<> GameplaySceneService::ReplaceLevel(Ref<GameplaySceneConfig> sceneConfig) {
+    _mobileInput.Hide();
     if (const auto current = _sceneLoadService.CurrentGameplayScene()) {
         OnActiveSceneUnload(current->SceneName());
         co_await _sceneLoadService.UnloadCurrentGameplaySceneAsync();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeBase/Input/MobileInputProxy.h"
 #include "CodeBase/SceneManagement/SceneLoadService.h"
 
 #include <string>
@@ -16,8 +17,8 @@ public:
 class GameplaySceneService : public virtual ISceneLoader {
 public:
     GameplaySceneService(SceneManagement::ISceneConfigs& sceneConfigs,
-                         SceneManagement::ISceneLoadService& sceneLoadService)
-        : _sceneConfigs(sceneConfigs), _sceneLoadService(sceneLoadService) {}
+                         SceneManagement::ISceneLoadService& sceneLoadService, Input::IMobileInputProxy& mobileInput)
+        : _sceneConfigs(sceneConfigs), _sceneLoadService(sceneLoadService), _mobileInput(mobileInput) {}
 
     /// Replaces the running level and builds the new one's scope. A level that cannot be loaded stops the game.
     Task<> LoadSceneAsync(Ref<SceneManagement::GameplaySceneConfig> sceneConfig);
@@ -34,6 +35,7 @@ private:
 
     SceneManagement::ISceneConfigs& _sceneConfigs;
     SceneManagement::ISceneLoadService& _sceneLoadService;
+    Input::IMobileInputProxy& _mobileInput;
     int _entranceID = 0;
 };
 

@@ -1,25 +1,38 @@
 #include "CodeBase/Gameplay/Scopes/GameplaySceneScope.h"
 
 #include "CodeBase/Ai/NpcHandler.h"
+#include "CodeBase/Cutscene/CutsceneState.h"
 #include "CodeBase/Environment/BackgroundMusicService.h"
 #include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Flow/UpdateSystem.h"
+#include "CodeBase/Gameplay/Endings/EndingSystem.h"
+#include "CodeBase/Gameplay/Hiding/Hiding.h"
 #include "CodeBase/Gameplay/Levels/SceneChanger.h"
+#include "CodeBase/Gameplay/States/MainState.h"
+#include "CodeBase/Gameplay/States/PauseState.h"
+#include "CodeBase/Gameplay/States/PrepareSceneState.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
 #include "CodeBase/Input/InputSystem.h"
+#include "CodeBase/Parkour/ParkourSystem.h"
 
 namespace CodeBase::Gameplay {
 namespace {
 
-/// Prepares the level's services.
+/// Prepares the level's services and hands the level to its state machine.
 class GameplaySceneFlow : public Flow::ScopeFlow {
 public:
     /// The input system is asked for only so that it exists before anything is loaded.
-    GameplaySceneFlow(Input::IInputSystem&, Resolver& scope) : ScopeFlow(scope) {}
+    GameplaySceneFlow(Input::IInputSystem&, Resolver& scope, Flow::IStateMachine& stateMachine)
+        : ScopeFlow(scope), _stateMachine(stateMachine) {}
 
 private:
-    Task<> PrepareSystems() override { co_await LoadAndConstruct(); }
+    Task<> PrepareSystems() override {
+        co_await LoadAndConstruct();
+        _stateMachine.Enter<PrepareSceneState>();
+    }
+
+    Flow::IStateMachine& _stateMachine;
 };
 
 } // namespace
@@ -29,7 +42,8 @@ void GameplaySceneScope::Describe(Type<GameplaySceneScope>& type) {
         .Field("installers", &GameplaySceneScope::installers)
         .Field("componentsRegistry", &GameplaySceneScope::componentsRegistry)
         .FormerlyNamed("serviceRegistry")
-        .Field("sceneReadyHandler", &GameplaySceneScope::sceneReadyHandler);
+        .Field("sceneReadyHandler", &GameplaySceneScope::sceneReadyHandler)
+        .Field("cutsceneHud", &GameplaySceneScope::cutsceneHud);
 }
 
 // The order here is the order in which services are loaded, constructed and ticked.
@@ -38,14 +52,28 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
         Utility::Install(builder, *installer);
     builder.RegisterInstance(componentsRegistry);
     builder.RegisterInstance(sceneReadyHandler);
+    builder.RegisterInstance(cutsceneHud);
 
     builder.Register<Input::InputSystem>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<Flow::UpdateSystem>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<GameplayStateMachine>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<PlayControls>(Lifetime::Scoped);
+    builder.Register<PrepareSceneState>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<MainState>(Lifetime::Scoped).AsImplementedInterfaces().As<Input::PauseActionsListener>();
+    builder.Register<PauseState>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<Cutscene::CutsceneSystem>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
+    builder.Register<Cutscene::CutsceneState>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<GameplaySceneHandler>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<Ai::NpcHandler>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<Ai::PlayerDetectionHandler>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<Environment::BackgroundMusicService>(Lifetime::Scoped).AsImplementedInterfaces();
+    Utility::Install<Interactive::InteractiveInstaller>(builder);
+    Utility::Install<Parkour::ParkourInstaller>(builder);
     Utility::Install<Flow::SceneFlowGraphInstaller>(builder);
     builder.Register<IKToolkit::IKInstaller>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
+    Utility::Install<EndingSceneInstaller>(builder);
+    builder.Register<HidingSystem>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
+    builder.Register<HidingState>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.RegisterEntryPoint<GameplaySceneFlow>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeBase/Cutscene/CutsceneHud.h"
 #include "CodeBase/Flow/ComponentsRegistry.h"
 #include "CodeBase/Gameplay/Levels/SceneReadyHandler.h"
 #include "CodeBase/Utility/Installers.h"
@@ -19,6 +20,7 @@ private:
     RefList<Utility::SceneInstaller> installers;
     Ref<Flow::ComponentsRegistry> componentsRegistry;
     Ref<SceneReadyHandler> sceneReadyHandler;
+    Ref<Cutscene::CutsceneHud> cutsceneHud;
 };
 
 } // namespace CodeBase::Gameplay

@@ -1,0 +1,100 @@
+#include "CodeBase/Gameplay/Capture/CaptureSystem.h"
+
+#include "CodeBase/Gameplay/Capture/OnPlayerCaughtHandler.h"
+
+namespace CodeBase::Gameplay {
+
+void CaptureView::Describe(Type<CaptureView>& type) {
+    type.Base<UiPanel>().Field("rewardBtn", &CaptureView::rewardBtn).Field("giveUpBtn", &CaptureView::giveUpBtn);
+}
+
+CaptureSystem::CaptureSystem(SceneManagement::LoadingScreen& loadingScreen, Settings::IDifficultyService& difficulty,
+                             Messages::IMessageSystem& messages, Player::IPlayerHandler& player,
+                             Ad::IRewardedAdHandler& rewardedAds, Ad::IInterstitialHandler& interstitials,
+                             Input::ICursorProvider& cursor, EndingSystem& endings)
+    : PanelOwner(Utility::RuntimeConstants::AssetKeys::UI::CaptureView), _loadingScreen(loadingScreen),
+      _difficulty(difficulty), _messages(messages), _player(player), _rewardedAds(rewardedAds),
+      _interstitials(interstitials), _cursor(cursor), _endings(endings) {}
+
+void CaptureSystem::Construct() {
+    View().OnShowReward().Subscribe(this, &CaptureSystem::ShowReward);
+    View().OnGiveUp().Subscribe(this, &CaptureSystem::GiveUp);
+    _lifeCount = _difficulty.SelectedDifficulty().LifeCount();
+}
+
+Task<> CaptureSystem::PlayerCaught(Ref<OnPlayerCaughtHandler> handler) {
+    _handler = handler;
+    --_lifeCount;
+    OnChangeState(true);
+    const bool hasLives = _lifeCount >= 1;
+
+    co_await HandleCaughtAnimation();
+    if (!hasLives && !_hasAd) {
+        co_await ShowEnding();
+        co_return;
+    }
+    co_await _interstitials.ShowInterstitial();
+    if (hasLives) {
+        co_await HandleCaught();
+        co_return;
+    }
+    _hasAd = false;
+    _awaitsAnswer = true;
+    _cursor.ShowCursor();
+    View().Show();
+}
+
+Task<> CaptureSystem::HandleCaughtAnimation() {
+    const Ref<Ai::Npc> npc = _handler->CurrentNpc();
+    _handler->DisableNpc();
+    npc->GetNpcAnimator().PlayClip(npc->GrabAnimation());
+
+    const Utility::Phrase* phrase = npc->PhrasesCollection().RandomCapturePhrase();
+    float seconds = Utility::Phrase().duration;
+    if (phrase)
+        seconds = co_await _messages.ShowMessage(*phrase, npc->LipSync());
+    npc->GrabCamera().SetActive(true);
+    co_await Delay(seconds);
+    npc->GetNpcAnimator().StopPlayingGenericClip();
+}
+
+Task<> CaptureSystem::HandleCaught() {
+    _handler->DisableNpc();
+    co_await _loadingScreen.ShowAsync();
+    co_await Delay(1);
+    _handler->CurrentNpc()->GrabCamera().SetActive(false);
+    _player.SetPlayerPositionAndRotation(_handler->DefaultPlayerPos().Position(),
+                                         _handler->DefaultPlayerPos().Rotation());
+    co_await Delay(1);
+    _handler->ResetNpc();
+    OnChangeState(false);
+    OnPlayerCaught();
+    _loadingScreen.HideAsync();
+}
+
+void CaptureSystem::ShowReward() {
+    // An advertisement that is closed early reports nothing, so the question stays open until a reward comes.
+    if (_awaitsAnswer)
+        _rewardedAds.ShowRewardedAd({this, &CaptureSystem::Continue});
+}
+
+void CaptureSystem::Continue() {
+    if (!std::exchange(_awaitsAnswer, false))
+        return;
+    _cursor.HideCursor();
+    View().Hide();
+    HandleCaught();
+}
+
+void CaptureSystem::GiveUp() {
+    if (std::exchange(_awaitsAnswer, false))
+        ShowEnding();
+}
+
+Task<> CaptureSystem::ShowEnding() {
+    co_await _interstitials.ShowInterstitial();
+    _endings.LoadGameOverCutscene();
+    View().Hide();
+}
+
+} // namespace CodeBase::Gameplay

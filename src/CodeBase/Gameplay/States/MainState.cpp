@@ -1,0 +1,25 @@
+#include "CodeBase/Gameplay/States/MainState.h"
+
+#include "CodeBase/Gameplay/States/PauseState.h"
+
+namespace CodeBase::Gameplay {
+
+void PausableState::OnPause() {
+    if (IsCurrent())
+        Machine().Enter<PauseState>();
+}
+
+Task<> MainState::SwitchOn() {
+    _controls.Start(true);
+    // The click that closed a panel must not land on the world behind it.
+    co_await Delay(0.5f);
+    _controls.StartInteraction();
+}
+
+Task<> MainState::Exit() {
+    _entry.Cancel();
+    _controls.Stop();
+    return {};
+}
+
+} // namespace CodeBase::Gameplay

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CodeBase/Flow/LifeCycle.h"
+#include "CodeBase/Gameplay/States/LevelState.h"
+#include "CodeBase/Input/CursorProvider.h"
+#include "CodeBase/Settings/ISettingsViewProxy.h"
+
+namespace CodeBase::Gameplay {
+
+/// The settings screen over the stopped game.
+class PauseState : public LevelState, public Flow::Constructed {
+public:
+    PauseState(Settings::ISettingsViewProxy& settings, Input::ICursorProvider& cursor)
+        : _settings(settings), _cursor(cursor) {}
+
+    void Construct() override;
+    Task<> Enter() override;
+    Task<> Exit() override;
+
+private:
+    Settings::ISettingsViewProxy& _settings;
+    Input::ICursorProvider& _cursor;
+    float _timeScale = 1;
+};
+
+} // namespace CodeBase::Gameplay

@@ -1,0 +1,31 @@
+#include "CodeBase/Gameplay/States/PlayControls.h"
+
+namespace CodeBase::Gameplay {
+
+void PlayControls::Start(bool canWalk) {
+    _cursor.HideCursor();
+    _updates.Start();
+    canWalk ? _mobileInput.Show() : _mobileInput.Hide();
+    _look.SetActive(true);
+    _movement.SetActive(canWalk);
+    _graphs.SetActive(true);
+}
+
+void PlayControls::StartInteraction() {
+    _crosshair.SetActiveLockedCursorRaycaster(true);
+    _npcs.SetActiveNpc(true);
+    _interaction.SetActive(true);
+}
+
+void PlayControls::Stop() {
+    _cursor.ShowCursor();
+    _updates.Stop();
+    _mobileInput.Hide();
+    _look.SetActive(false);
+    _movement.SetActive(false);
+    _graphs.SetActive(false);
+    _interaction.SetActive(false);
+    _npcs.SetActiveNpc(false);
+}
+
+} // namespace CodeBase::Gameplay

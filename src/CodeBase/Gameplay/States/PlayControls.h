@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CodeBase/Ai/NpcHandler.h"
+#include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
+#include "CodeBase/Flow/UpdateSystem.h"
+#include "CodeBase/Input/CursorProvider.h"
+#include "CodeBase/Input/MobileInputProxy.h"
+#include "CodeBase/Interactive/InteractiveSystem.h"
+#include "CodeBase/Player/PlayerInterfaces.h"
+
+namespace CodeBase::Gameplay {
+
+/// What the states of free play switch on and off.
+class PlayControls : public virtual Object {
+public:
+    PlayControls(Flow::IUpdateSystem& updates, Input::ICursorProvider& cursor, Input::IMobileInputProxy& mobileInput,
+                 Player::ICameraLook& look, Player::IPlayerMovement& movement, Flow::ISceneFlowGraphSystem& graphs,
+                 Interactive::IInteractiveSystem& interaction, Ai::NpcHandler& npcs,
+                 Player::ILockedCursorRaycaster& crosshair)
+        : _updates(updates), _cursor(cursor), _mobileInput(mobileInput), _look(look), _movement(movement),
+          _graphs(graphs), _interaction(interaction), _npcs(npcs), _crosshair(crosshair) {}
+
+    /// Lets the world run and the player look around, and walk if `canWalk`.
+    void Start(bool canWalk);
+    /// Lets the player click things, and the NPCs act.
+    void StartInteraction();
+    /// Switches all of it off, but for the crosshair, and frees the cursor.
+    void Stop();
+
+private:
+    Flow::IUpdateSystem& _updates;
+    Input::ICursorProvider& _cursor;
+    Input::IMobileInputProxy& _mobileInput;
+    Player::ICameraLook& _look;
+    Player::IPlayerMovement& _movement;
+    Flow::ISceneFlowGraphSystem& _graphs;
+    Interactive::IInteractiveSystem& _interaction;
+    Ai::NpcHandler& _npcs;
+    Player::ILockedCursorRaycaster& _crosshair;
+};
+
+} // namespace CodeBase::Gameplay
