@@ -2,6 +2,7 @@
 
 #include "CodeBase/Flow/Graph/Nodes.h"
 #include "CodeBase/Utility/RuntimeConstants.h"
+#include "Engine/UI/Selectable.h"
 
 namespace CodeBase::Settings {
 namespace {
@@ -35,7 +36,16 @@ SfxConfig& SfxRepository::operator[](SfxType type) {
 }
 
 void SfxAudioSource::Describe(Type<SfxAudioSource>& type) {
-    type.Base<Component>().Field("audioSource", &SfxAudioSource::audioSource);
+    type.Base<Component>()
+        .Field("audioSource", &SfxAudioSource::audioSource)
+        .Field("widgetHovered", &SfxAudioSource::widgetHovered)
+        .Field("widgetPressed", &SfxAudioSource::widgetPressed);
+}
+
+void SfxAudioSource::OnCreate() {
+    KeepAcrossScenes(Owner());
+    Subsystem<Focus>().OnHovered.Subscribe(this, [this] { PlaySfx(widgetHovered); });
+    Subsystem<Focus>().OnPressed.Subscribe(this, [this] { PlaySfx(widgetPressed); });
 }
 
 Task<> SfxService::LoadAsync() {

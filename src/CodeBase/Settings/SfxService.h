@@ -39,9 +39,10 @@ public:
     void SetMixerGroup(std::string group) { audioSource->SetGroup(std::move(group)); }
 
 private:
-    void OnCreate() override { KeepAcrossScenes(Owner()); }
+    void OnCreate() override;
 
     Ref<AudioSource> audioSource;
+    Ref<AudioClip> widgetHovered, widgetPressed;
 };
 
 class ISfxService : public virtual Interface {

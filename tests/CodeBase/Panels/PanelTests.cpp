@@ -1,0 +1,104 @@
+#include "CodeBase/Utility/UiComponents.h"
+#include "Support/Bot.h"
+#include "Support/GameTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+using namespace Utility;
+using ::testing::ElementsAre;
+
+struct Panels : GameTest {
+    Panels() {
+        Put("strings/Sample/Texts.json", R"({"$type": "StringTable", "entries": {
+            "One": {"en": "One", "ru": "Один"}, "Two": {"en": "Two", "ru": "Два"},
+            "Done": {"en": "Done: {progress}", "ru": "Готово: {progress}"}}})");
+    }
+
+    /// Puts a piece of the theme on the screen, as the object "Piece".
+    void Show(const std::string& piece) {
+        LoadObjects(R"([{"components": {"Canvas": {}}, "children": [{"name": "Piece", "template": "ui/theme/)" + piece +
+                    R"(.json"}]}])");
+        Step();
+    }
+    static std::string Shown() { return Find("Piece").GetComponentInChildren<Text>()->GetText(); }
+    static Rect Area(std::string_view name) { return Find<RectTransform>(name).ScreenRect(); }
+    void Tap(PadButton button) {
+        Subsystem<Devices>().Tap(button);
+        Step(3);
+    }
+
+    Bot bot;
+};
+
+TEST_F(Panels, ATextKeepsItsArgumentsAcrossLanguages) {
+    Show("Label");
+    auto& text = Find<LocalizedText>("Piece");
+    text.SetWrapper({"Sample", "Done"});
+    text.SetArgument("progress", "40%", true);
+    EXPECT_EQ(Shown(), "Done: 40%");
+    LocalizationExtensions::SetLocaleByIndex(1);
+    EXPECT_EQ(Shown(), "Готово: 40%");
+    text.SetWrapper({"Sample", "Absent"});
+    EXPECT_EQ(Shown(), "Sample/Absent");
+}
+
+TEST_F(Panels, ADropdownReportsOnlyThePlayersPicks) {
+    Show("Dropdown");
+    std::vector<int> picks;
+    auto& dropdown = Find<LocalizedDropdown>("Piece");
+    dropdown.OnValueChanged.Subscribe(this, [&](int index) { picks.push_back(index); });
+    dropdown.Init({{"Sample", "One"}, {"Sample", "Two"}}, 0);
+
+    bot.ClickAt(Area("Piece").Center());
+    bot.ClickAt(Area("List/Two").Center());
+    LocalizationExtensions::SetLocaleByIndex(1);
+    EXPECT_EQ(Shown(), "Два");
+
+    for (const PadButton button : {PadButton::South, PadButton::South, PadButton::DpadUp, PadButton::East})
+        Tap(button);
+    EXPECT_FALSE(FindObject("List"));
+    EXPECT_EQ(Shown(), "Два");
+    for (const PadButton button : {PadButton::South, PadButton::DpadUp, PadButton::South})
+        Tap(button);
+    EXPECT_THAT(picks, ElementsAre(1, 0));
+}
+
+TEST_F(Panels, ASliderFollowsPointerAndPadWithinItsRange) {
+    Show("Slider");
+    auto& slider = Find<Slider>("Piece");
+    slider.SetRange(15, 5);
+    bot.ClickAt(Area("Track").Center());
+    EXPECT_NEAR(slider.Value(), 10, 0.01f);
+    bot.Drag(Area("Handle").Center(), Screen::Size());
+    EXPECT_EQ(slider.Value(), 15);
+    Tap(PadButton::DpadLeft);
+    Tap(PadButton::DpadLeft);
+    EXPECT_FLOAT_EQ(slider.Value(), 14.5f);
+}
+
+TEST_F(Panels, AToastGivesEachMessageItsFullGameTime) {
+    Show("Toast");
+    auto& toast = Find<ToastView>("Piece");
+    toast.ShowMessage({"Sample", "One"}, 1);
+    Run(0.8f);
+    toast.ShowMessage({"Sample", "Two"}, 1);
+    Run(0.8f);
+    Time::SetScale(0);
+    Run(1);
+    EXPECT_TRUE(toast.IsShown());
+    EXPECT_EQ(Shown(), "Two");
+    Time::SetScale(1);
+    Run(0.3f);
+    EXPECT_FALSE(toast.IsShown());
+}
+
+TEST_F(Panels, TheSafeAreaKeepsClearOfANotch) {
+    const Rect safe{{160, 45}, {1280, 720}};
+    Subsystem<Platform>().safeArea = safe;
+    Show("SafeArea");
+    EXPECT_EQ(Area("Piece"), safe);
+}
+
+} // namespace
+} // namespace CodeBase::Testing
