@@ -19,6 +19,7 @@
 #include "CodeBase/SceneManagement/Register.h"
 #include "CodeBase/Settings/Register.h"
 #include "CodeBase/Test/TestScope.h"
+#include "CodeBase/Tweens/Register.h"
 #include "CodeBase/Utility/Register.h"
 #include "Engine/Modules/Modules.h"
 
@@ -36,6 +37,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Cutscene::RegisterCutscene(runtime);
     IKToolkit::RegisterIKToolkit(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
+    Tweens::RegisterTweens(runtime);
     Interactive::RegisterInteractive(runtime);
     Parkour::RegisterParkour(runtime);
     Settings::RegisterSettings(runtime);

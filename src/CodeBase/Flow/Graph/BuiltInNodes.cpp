@@ -4,6 +4,7 @@
 #include "CodeBase/Flow/Graph/Components.h"
 #include "CodeBase/Utility/Log.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Rendering/Renderer.h"
 
 namespace CodeBase::Flow {
@@ -123,6 +124,17 @@ struct SetRigidbodyKinematic : ActionNode, ExposedReferenceNode<Rigidbody> {
     bool isKinematic = false;
 };
 
+struct PlayAudio : ActionNode, ExposedReferenceNode<AudioSource, AudioClip> {
+    void Run() override {
+        ResolvedReference1()->SetClip(ResolvedReference2());
+        ResolvedReference1()->Play();
+    }
+};
+
+struct PlayOneShot : ActionNode, ExposedReferenceNode<AudioSource, AudioClip> {
+    void Run() override { ResolvedReference1()->PlayOneShot(ResolvedReference2()); }
+};
+
 struct SetAnimatorTrigger : ActionNode, ExposedReferenceNode<Animator, std::string> {
     void Run() override { ResolvedReference1()->SetTrigger(ResolvedReference2()); }
 };
@@ -134,7 +146,7 @@ void RegisterGraphFlow(Runtime& runtime) {
         .Add<SceneFlowGraphAsset, GraphComponent, ManualStartFlowComponent, OnTriggerEnterComponent,
              OnTriggerExitComponent, OnStartGraph, OnManualStartGraph, OnTriggerEnterFlow, OnTriggerExitFlow,
              InvokeGraphStarter, If, Switch, RandomFlow, Delay, Cooldown, Debug, SetActiveObject, SetMaterialColor,
-             SetMaterialEmission, SetRigidbodyKinematic, SetAnimatorTrigger>();
+             SetMaterialEmission, SetRigidbodyKinematic, PlayAudio, PlayOneShot, SetAnimatorTrigger>();
 }
 
 } // namespace CodeBase::Flow
