@@ -12,8 +12,10 @@
 #include "CodeBase/Gameplay/Register.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
 #include "CodeBase/Interactive/Register.h"
+#include "CodeBase/MainMenu/MainMenuScope.h"
 #include "CodeBase/Messages/MessageSystem.h"
 #include "CodeBase/NoiseSystem/NoiseEmitter.h"
+#include "CodeBase/OtherGames/OtherGames.h"
 #include "CodeBase/Parkour/Register.h"
 #include "CodeBase/Player/Register.h"
 #include "CodeBase/SceneManagement/Register.h"
@@ -47,6 +49,8 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Ad::RegisterAd(runtime);
     AppReview::RegisterAppReview(runtime);
     Gameplay::RegisterGameplay(runtime);
+    OtherGames::RegisterOtherGames(runtime);
+    MainMenu::RegisterMainMenu(runtime);
     runtime.Types().Add<BootstrapScope>();
     return OpenProject(content);
 }
