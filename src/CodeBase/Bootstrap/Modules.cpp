@@ -11,6 +11,7 @@
 #include "CodeBase/Flow/Register.h"
 #include "CodeBase/Gameplay/Register.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
+#include "CodeBase/Input/MobileInput.h"
 #include "CodeBase/Interactive/Register.h"
 #include "CodeBase/MainMenu/MainMenuScope.h"
 #include "CodeBase/Messages/MessageSystem.h"
@@ -39,6 +40,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Cutscene::RegisterCutscene(runtime);
     IKToolkit::RegisterIKToolkit(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
+    Input::RegisterMobileInput(runtime);
     Tweens::RegisterTweens(runtime);
     Interactive::RegisterInteractive(runtime);
     Parkour::RegisterParkour(runtime);

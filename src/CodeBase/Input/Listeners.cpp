@@ -1,6 +1,7 @@
 #include "CodeBase/Input/Listeners.h"
 
 #include "Engine/Platform/Devices.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace CodeBase::Input {
 
@@ -42,6 +43,13 @@ void LookActionsListener::OnPointer(const InputContext& context) {
 void PointerListener::OnPointerPos(const InputContext& context) {
     if (context.IsPerformed())
         _pointerPosition = context.value;
+}
+
+bool PointerListener::IsPointerOverUIObject() const {
+    PointerEvent event{.position = _pointerPosition};
+    return std::ranges::any_of(Subsystem<EventSystem>().RaycastAll(event), [](const RaycastResult& result) {
+        return !result.module || result.object->GetLayer() == Layers::UI;
+    });
 }
 
 void NumberActionsListener::OnNumber(int digit, const InputContext& context) {

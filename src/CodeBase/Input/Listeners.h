@@ -61,6 +61,8 @@ protected:
     /// Whether the button or the finger is down; also true until the first release.
     bool HasPointer() const { return _hasPointer; }
     Vec2 PointerPosition() const { return _pointerPosition; }
+    /// Whether a panel, or anything else on the layer "UI", lies under the pointer.
+    bool IsPointerOverUIObject() const;
 
 private:
     bool _hasPointer = true;

@@ -5,6 +5,8 @@
 
 namespace CodeBase::Input {
 
+class MobileInput;
+
 /// The on-screen controls. Every operation does nothing off mobile.
 class IMobileInputProxy : public virtual Interface {
 public:
@@ -25,11 +27,17 @@ class MobileInputProxy : public ResourceManagement::LoadUnit,
                          public virtual IMobileDeadZone,
                          public virtual IMobileInputProxy {
 public:
-    Task<> LoadAsync() override { return {}; }
-    std::optional<Rect> ScreenRect() const override { return {}; }
-    void SetActiveMovementInput(bool) override {}
-    void Show() override {}
-    void Hide() override {}
+    explicit MobileInputProxy(Utility::IPlatformDetector& platform) : _platform(platform) {}
+
+    Task<> LoadAsync() override;
+    std::optional<Rect> ScreenRect() const override;
+    void SetActiveMovementInput(bool active) override;
+    void Show() override;
+    void Hide() override;
+
+private:
+    Utility::IPlatformDetector& _platform;
+    Ref<MobileInput> _panel; ///< Empty off mobile.
 };
 
 } // namespace CodeBase::Input

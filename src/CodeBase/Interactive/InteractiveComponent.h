@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Flow/Graph/IGraphContext.h"
+#include "Engine/UI/Pointer.h"
 
 namespace CodeBase::Interactive {
 
@@ -12,12 +13,13 @@ public:
 };
 
 /// Something to click, through a collider on its object or below it. Clicks count once a graph listens to it.
-class InteractiveComponent : public Component {
+class InteractiveComponent : public Component, public virtual IPointerClickHandler {
 public:
     Event<InteractiveComponent&> OnInteracted;
 
     void Init(IInteractionHandler& handler) { _handler = handler; }
 
+    void OnPointerClick(const PointerEvent&) override { ManualInteract(); }
     /// A click without the pointer.
     void ManualInteract() {
         if (_handler && _handler->CanInteract(*this))

@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Behaviour/BehaviourAgent.h"
 #include "Engine/Cinematics/VirtualCamera.h"
+#include "Engine/Input/OnScreenControls.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
@@ -25,6 +26,7 @@ void RegisterEngine(Runtime& runtime) {
     RegisterAudio(runtime);
     RegisterBehaviour(runtime);
     RegisterUi(runtime);
+    RegisterInput(runtime);
     RegisterAds(runtime);
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CodeBase/Utility/UiPanel.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Pointer.h"
+
+namespace CodeBase::Input {
+
+/// Makes the stick float: it jumps to where the finger goes down, and returns when the finger is lifted.
+class JoystickHelper : public Component, public virtual IPointerPressHandler {
+public:
+    static void Describe(Type<JoystickHelper>& type);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void ResetHelper();
+
+private:
+    void OnCreate() override;
+    void SetVisible(bool visible);
+
+    Ref<RectTransform> image;
+    Ref<Image> joystick;
+    bool hideWhenNotClicked = false;
+
+    std::optional<Vec2> _startPosition;
+    std::optional<int> _finger;
+};
+
+/// The panel of on-screen controls.
+class MobileInput : public Utility::UiPanel {
+public:
+    static void Describe(Type<MobileInput>& type);
+
+    void Show() override;
+    void Hide() override;
+    void SetActiveInput(bool active);
+    void ResetMovement();
+
+    /// Where a finger steers.
+    Rect ScreenRect() const { return rectTransform->ScreenRect(); }
+
+private:
+    Ref<RectTransform> rectTransform;
+    Ref<SceneObject> leftStick;
+    Ref<JoystickHelper> joystickHelper;
+    Ref<SceneObject> stickParent;
+    Ref<SceneObject> sitBtn;
+};
+
+void RegisterMobileInput(Runtime& runtime);
+
+} // namespace CodeBase::Input
