@@ -10,6 +10,8 @@
 
 namespace CodeBase::DataStorage {
 
+using RuntimeKey = std::string;
+
 /// Story flags and other values of one playthrough, by type and key. Every write reaches the key's observers at once.
 /// A new observer of a key that holds a value hears of it only when the level releases its subscribers.
 /// A record that its holder changes in place is stored as a `std::shared_ptr`.

@@ -1,5 +1,5 @@
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
-#include "CodeBase/Flow/Graph/Nodes.h"
+#include "CodeBase/Flow/List/FlowNode.h"
 
 namespace CodeBase::DataStorage {
 namespace {
@@ -47,10 +47,44 @@ struct RuntimeKeyLibrary : Asset {
     std::vector<std::string> keys;
 };
 
+// Their twins in the list flow.
+
+/// Reports the flag's value as its state, besides branching on it.
+struct FlagBranchNode : FlowBranchNode, SystemNode<IRuntimeValueRegistry> {
+    static void Describe(Type<FlagBranchNode>& type) { type.Base<FlowBranchNode>().Field("key", &FlagBranchNode::key); }
+
+    void Report(bool value) { Branch(value, value); }
+
+    RuntimeKey key;
+};
+
+struct GetBoolValueNode : FlagBranchNode, virtual IFlowReactive {
+    std::string_view MenuPath() const override { return "Data/Get Value Bool"; }
+    void ParentStateChanged(FlowNode&, bool) override { Report(System().TryGetValue<bool>(key).value_or(false)); }
+};
+
+struct ValueChangedNode : FlagBranchNode {
+    std::string_view MenuPath() const override { return "Data/On Value Changed Bool"; }
+    void OnSystem() override { System().Subscribe<bool>(key, this, &ValueChangedNode::Report); }
+};
+
+struct SetBoolValueNode : FlowActionNode, SystemNode<IRuntimeValueRegistry> {
+    static void Describe(Type<SetBoolValueNode>& type) {
+        type.Base<FlowNode>().Field("key", &SetBoolValueNode::key).Field("value", &SetBoolValueNode::value);
+    }
+
+    std::string_view MenuPath() const override { return "Data/Set Value Bool"; }
+    void Run() override { System().SetValue(key, value); }
+
+    RuntimeKey key;
+    bool value = false;
+};
+
 } // namespace
 
 void RegisterDataStorage(Runtime& runtime) {
     runtime.Types().Add<BoolValueChanged, GetBoolValue, SetBoolValue, RuntimeKeyLibrary>();
+    runtime.Types().Add<GetBoolValueNode, SetBoolValueNode, ValueChangedNode>();
 }
 
 } // namespace CodeBase::DataStorage

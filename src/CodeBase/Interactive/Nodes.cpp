@@ -1,4 +1,4 @@
-#include "CodeBase/Flow/Graph/Nodes.h"
+#include "CodeBase/Flow/List/FlowNode.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Interactive/InteractiveComponent.h"
 #include "CodeBase/Interactive/Register.h"
@@ -52,11 +52,41 @@ struct OnInteracted : EntryNode, ExposedReferenceNode<InteractiveComponent>, Ser
     }
 };
 
+// Their twins in the list flow.
+
+struct DualStateInteractionNode : ComponentReferenceNode<DualStateInteractor>, virtual IFlowReactive {
+    static void Describe(Type<DualStateInteractionNode>& type) {
+        type.Base<ComponentReferenceNode>().Field("opened", &DualStateInteractionNode::opened).Field("closed", &DualStateInteractionNode::closed);
+    }
+
+    std::string_view MenuPath() const override { return "Interactive/Dual State Interactor"; }
+    void OnResolved() override {
+        ResolvedComponent()->OnOpen.Subscribe(this, [this] { NotifyExecuted(closed, true); });
+        ResolvedComponent()->OnClose.Subscribe(this, [this] { NotifyExecuted(opened, false); });
+    }
+    void ParentStateChanged(FlowNode&, bool) override {
+        DualStateInteractor& interactor = *ResolvedComponent();
+        interactor.IsOpened() ? interactor.Close() : interactor.Open(true);
+    }
+
+    NodeLinks opened;
+    NodeLinks closed;
+};
+
+struct InteractiveNode : EntryNode, ComponentReferenceNode<InteractiveComponent>, SystemNode<IInteractionHandler> {
+    std::string_view MenuPath() const override { return "Interactive/On Interacted"; }
+    void OnSystem() override {
+        ResolvedComponent()->Init(System());
+        ReportOn(ResolvedComponent()->OnInteracted);
+    }
+};
+
 } // namespace
 
 void RegisterInteractive(Runtime& runtime) {
     runtime.Types().Add<InteractiveComponent, DualStateInteractor, DoorComponent>();
     runtime.Types().Add<DualStateCurrentState, DualStateInteraction, OnInteracted>();
+    runtime.Types().Add<DualStateInteractionNode, InteractiveNode>();
 }
 
 } // namespace CodeBase::Interactive

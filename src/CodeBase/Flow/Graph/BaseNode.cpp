@@ -35,7 +35,7 @@ void BaseNode::Describe(Type<BaseNode>& type) {
 
 void BaseNode::Initialize(GraphComponent& resolver, Callback<BaseNode&, bool> onExecuted) {
     _resolver = resolver;
-    _onExecuted = std::move(onExecuted);
+    ReportTo(std::move(onExecuted));
     OnInit();
 }
 

@@ -42,6 +42,8 @@ protected:
     /// The same through another of the node's outputs.
     void NotifyExecuted(const NodeLinks& output, bool state = true);
 
+    void ReportTo(Callback<BaseNode&, bool> onExecuted) { _onExecuted = std::move(onExecuted); }
+
     /// The graph is set up: resolve references and subscribe here. Services come later.
     virtual void OnInit() {}
     virtual NodeLinks& Output(int) { return children; }

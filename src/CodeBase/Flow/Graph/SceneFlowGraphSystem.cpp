@@ -20,23 +20,6 @@ void InNode(const BaseNode& node, const Step& step) {
 
 } // namespace
 
-SceneFlowSystemResolver::SceneFlowSystemResolver(const RefList<IGraphContext>& contexts) {
-    for (const Ref<IGraphContext>& each : contexts) {
-        const IGraphContext& context = *each;
-        _systems[typeid(context)] = each;
-        for (const std::type_info* base : SupertypesOf(typeid(context)))
-            if (*base != typeid(IGraphContext) && IsA(*base, typeid(IGraphContext)))
-                _systems[*base] = each;
-    }
-}
-
-IGraphContext& SceneFlowSystemResolver::GetSystem(const std::type_info& type) const {
-    const auto found = _systems.find(type);
-    if (found == _systems.end())
-        throw Error("System of type {0} not found.", FullNameOf(type));
-    return *found->second;
-}
-
 void SceneFlowGraphSystem::StartGraphs() {
     const RefList<GraphComponent> components = _componentsRegistry.Get<GraphComponent>();
     for (const auto& component : components)

@@ -3,10 +3,9 @@
 #include "CodeBase/Flow/Graph/GraphComponent.h"
 #include "CodeBase/Flow/LifeCycle.h"
 #include "CodeBase/Utility/Installers.h"
+#include "CodeBase/Flow/SystemResolver.h"
 
 #include <deque>
-#include <typeindex>
-#include <unordered_map>
 
 namespace CodeBase::Flow {
 
@@ -25,16 +24,7 @@ private:
     bool _isStarted = false;
 };
 
-/// Finds the services that nodes ask for, by class or by interface.
-class SceneFlowSystemResolver : public virtual Object {
-public:
-    explicit SceneFlowSystemResolver(const RefList<IGraphContext>& contexts);
-
-    IGraphContext& GetSystem(const std::type_info& type) const;
-
-private:
-    std::unordered_map<std::type_index, Ref<IGraphContext>> _systems;
-};
+using SceneFlowSystemResolver = SystemResolver<IGraphContext>;
 
 class ISceneFlowGraphSystem : public virtual Interface {
 public:
