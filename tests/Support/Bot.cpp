@@ -7,6 +7,7 @@
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/UI/RectTransform.h"
 #include "Support/GameTest.h"
 
 namespace CodeBase::Testing {
@@ -92,6 +93,8 @@ Vec3 Bot::AimPoint(SceneObject& object) {
 Vec2 Bot::ScreenPoint(SceneObject& object) {
     if (!object.IsActiveInHierarchy())
         Fail(object.Path() + " is not shown");
+    if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>())
+        return rect->ScreenRect().Center();
     return Camera::Main()->WorldToScreenPoint(AimPoint(object));
 }
 

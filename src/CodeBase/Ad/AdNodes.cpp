@@ -1,7 +1,7 @@
 #include "CodeBase/Ad/AdNodes.h"
 
 #include "CodeBase/Ad/AdServices.h"
-#include "CodeBase/Flow/Graph/Nodes.h"
+#include "CodeBase/Flow/List/FlowNode.h"
 
 namespace CodeBase::Ad {
 namespace {
@@ -41,6 +41,44 @@ struct ShowRewardView : ActionNode, ExposedReferenceNode<RewardedRequestComponen
     NodeLinks rewardedChildren;
 };
 
+// Their twins in the list flow.
+
+struct HideRewardViewNode : FlowActionNode, SystemNode<IRewardRequestService> {
+    std::string_view MenuPath() const override { return "Ad/Hide Reward View"; }
+    void Run() override { System().HideRewardRequestView(); }
+};
+
+struct ShowRewardedAdNode : FlowActionNode, SystemNode<IRewardedAdHandler> {
+    static void Describe(Type<ShowRewardedAdNode>& type) {
+        type.Base<FlowNode>().Field("rewardedChildren", &ShowRewardedAdNode::rewardedChildren);
+    }
+
+    std::string_view MenuPath() const override { return "Ad/Show Rewarded"; }
+    void Run() override {
+        System().ShowRewardedAd({this, [this] { NotifyExecuted(rewardedChildren); }});
+    }
+
+    NodeLinks rewardedChildren;
+};
+
+struct ShowRewardViewNode : FlowActionNode,
+                            ComponentReferenceNode<RewardedRequestComponent>,
+                            SystemNode<IRewardRequestService> {
+    static void Describe(Type<ShowRewardViewNode>& type) {
+        type.Base<ComponentReferenceNode>().Field("rewardedChildren", &ShowRewardViewNode::rewardedChildren);
+    }
+
+    std::string_view MenuPath() const override { return "Ad/Show Reward View"; }
+    void Run() override { System().ShowRewardRequestView({this, &ShowRewardViewNode::Rewarded}); }
+    void Rewarded() {
+        if (ResolvedComponent())
+            ResolvedComponent()->Rewarded();
+        NotifyExecuted(rewardedChildren);
+    }
+
+    NodeLinks rewardedChildren;
+};
+
 } // namespace
 
 void RewardedRequestComponent::Describe(Type<RewardedRequestComponent>& type) {
@@ -51,6 +89,7 @@ void RewardedRequestComponent::Describe(Type<RewardedRequestComponent>& type) {
 
 void RegisterAdNodes(Runtime& runtime) {
     runtime.Types().Add<RewardedRequestComponent, HideRewardView, ShowRewardedAd, ShowRewardView>();
+    runtime.Types().Add<HideRewardViewNode, ShowRewardedAdNode, ShowRewardViewNode>();
 }
 
 } // namespace CodeBase::Ad

@@ -56,7 +56,9 @@ struct OnInteracted : EntryNode, ExposedReferenceNode<InteractiveComponent>, Ser
 
 struct DualStateInteractionNode : ComponentReferenceNode<DualStateInteractor>, virtual IFlowReactive {
     static void Describe(Type<DualStateInteractionNode>& type) {
-        type.Base<ComponentReferenceNode>().Field("opened", &DualStateInteractionNode::opened).Field("closed", &DualStateInteractionNode::closed);
+        type.Base<ComponentReferenceNode>()
+            .Field("opened", &DualStateInteractionNode::opened)
+            .Field("closed", &DualStateInteractionNode::closed);
     }
 
     std::string_view MenuPath() const override { return "Interactive/Dual State Interactor"; }

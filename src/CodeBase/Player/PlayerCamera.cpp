@@ -17,8 +17,6 @@ void PlayerCamera::SetCameraTarget(SceneObject& target) {
 }
 
 void PlayerCamera::SetActiveLockedCursorRaycaster(bool active) {
-    if (!lockedCursorRaycaster || !pointerRaycaster)
-        return;
     lockedCursorRaycaster->SetEnabled(active);
     pointerRaycaster->SetEnabled(!active);
 }

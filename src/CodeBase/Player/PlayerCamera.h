@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeBase/Player/LockedCursorRaycaster.h"
 #include "CodeBase/Utility/Common.h"
 #include "Engine/Cinematics/VirtualCamera.h"
 #include "Engine/Rendering/Camera.h"
@@ -27,8 +28,8 @@ private:
     Ref<VirtualCamera> virtualCamera;
     Ref<Camera> cam;
     Ref<NoiseChannel> channelPerlin;
-    Ref<Component> lockedCursorRaycaster;
-    Ref<Component> pointerRaycaster;
+    Ref<LockedCursorRaycaster> lockedCursorRaycaster;
+    Ref<PhysicsRaycaster> pointerRaycaster;
 };
 
 } // namespace CodeBase::Player

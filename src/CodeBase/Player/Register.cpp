@@ -1,5 +1,6 @@
 #include "CodeBase/Player/Register.h"
 
+#include "CodeBase/Player/LockedCursorRaycaster.h"
 #include "CodeBase/Player/PlayerFactory.h"
 #include "CodeBase/Player/PlayerMovement.h"
 
@@ -14,7 +15,7 @@ void PlayerInstaller::Register(ContainerBuilder& builder) {
 }
 
 void RegisterPlayer(Runtime& runtime) {
-    runtime.Types().Add<PlayerCharacter, ObjectSocket, PlayerDetectionTarget, PlayerCamera>();
+    runtime.Types().Add<PlayerCharacter, ObjectSocket, PlayerDetectionTarget, PlayerCamera, LockedCursorRaycaster>();
 }
 
 } // namespace CodeBase::Player

@@ -1,4 +1,4 @@
-#include "CodeBase/Flow/Graph/Nodes.h"
+#include "CodeBase/Flow/List/FlowNode.h"
 
 #include "CodeBase/Tweens/Register.h"
 #include "CodeBase/Tweens/Tween.h"
@@ -58,11 +58,47 @@ struct ShakingTransform : RunNode<ShakingDataComponent> {
     Task<> Run() override { return ResolvedReference()->Shake(); }
 };
 
+// Their twins in the list flow.
+
+template <auto RunTween>
+struct TweenNode : ComponentReferenceNode<SceneObject>, virtual IFlowReactive, Tween {
+    void ParentStateChanged(FlowNode&, bool) override {
+        if (ResolvedComponent())
+            RunAndReport();
+    }
+
+    Task<> RunAndReport() {
+        co_await RunTween(*ResolvedComponent(), *this);
+        NotifyExecuted();
+    }
+};
+
+struct TweenPositionNode : TweenNode<RunPositionTween> {
+    static void Describe(Type<TweenPositionNode>& type) {
+        DescribeTiming(type.Base<ComponentReferenceNode>()).Field("from", &Tween::from).Field("to", &Tween::to);
+    }
+
+    std::string_view MenuPath() const override { return "Tween/Position"; }
+};
+
+struct TweenRotationNode : TweenNode<RunRotationTween> {
+    static void Describe(Type<TweenRotationNode>& type) {
+        DescribeTiming(type.Base<ComponentReferenceNode>())
+            .Field("fromEuler", &Tween::from)
+            .Field("toEuler", &Tween::to);
+    }
+
+    TweenRotationNode() { duration = 1; }
+
+    std::string_view MenuPath() const override { return "Tween/Rotation"; }
+};
+
 } // namespace
 
 void RegisterTweens(Runtime& runtime) {
     runtime.Types().Add<TweenDataComponent, ShakingDataComponent>();
     runtime.Types().Add<TweenPosition, TweenRotation, TweenPositionExposed, TweenRotationExposed, ShakingTransform>();
+    runtime.Types().Add<TweenPositionNode, TweenRotationNode>();
 }
 
 } // namespace CodeBase::Tweens

@@ -13,7 +13,8 @@ protected:
     /// An object named "Script" whose manual start leads to the node "first".
     static std::string Script(const std::string& nodes) {
         return R"({"name": "Script", "components": {"ManualStartFlowComponent": {}, "GraphComponent": {"nodes": {
-            "OnManualStartGraph": {"reference": ".", "children": "first"}, )" + nodes + "}}}}";
+            "OnManualStartGraph": {"reference": ".", "children": "first"}, )" +
+               nodes + "}}}}";
     }
 };
 
@@ -80,7 +81,8 @@ TEST_F(GraphFlowTest, EachComponentRunsItsOwnCopyWithItsOwnValues) {
 TEST_F(GraphFlowTest, AGraphAddedLaterStartsOnceAndFallsSilentWhenRemoved) {
     OpenLevel("{}");
     LoadObjects("[" + Script(R"("OnStartGraph": {"children": ["first", "wait"]}, "Debug:first": {"reference": "hello"},
-        "Delay:wait": {"delay": 1, "children": "first"})") + "]");
+        "Delay:wait": {"delay": 1, "children": "first"})") +
+                "]");
     Graphs().Register(Find<Flow::GraphComponent>("Script"));
     Graphs().StartGraphs();
     Graphs().SetActive(true);
@@ -131,7 +133,8 @@ TEST_F(GraphFlowTest, FaultsInAFileAreLoadErrorsThatNameThePlace) {
                                                          {R"("Delay:first": {"children": "nobody"})", "nobody"},
                                                          {R"("Delay:first": {}, "If:first": {})", "two nodes"}};
     for (const auto& [nodes, word] : cases)
-        EXPECT_THAT(FailureOf([&] { LoadObjects("[" + Script(nodes) + "]"); }), AllOf(HasSubstr(".json:2"), HasSubstr(word)));
+        EXPECT_THAT(FailureOf([&] { LoadObjects("[" + Script(nodes) + "]"); }),
+                    AllOf(HasSubstr(".json:2"), HasSubstr(word)));
 }
 
 } // namespace

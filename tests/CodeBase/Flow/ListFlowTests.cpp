@@ -62,8 +62,9 @@ TEST_F(ListFlowTest, ATwinReportsItsObjectsEventsUntilItsGraphIsRemoved) {
 }
 
 TEST_F(ListFlowTest, ACircleIsAnErrorThatNamesTheGraph) {
-    EXPECT_THAT(FailureOf([&] { StartGraph(R"("OnStartNode": {"children": "if"}, "IfNode:if": {"trueNodes": "if"})"); }),
-                HasSubstr("List.json on Script, node if: the graph runs in a circle"));
+    EXPECT_THAT(
+        FailureOf([&] { StartGraph(R"("OnStartNode": {"children": "if"}, "IfNode:if": {"trueNodes": "if"})"); }),
+        HasSubstr("List.json on Script, node if: the graph runs in a circle"));
 }
 
 TEST_F(ListFlowTest, RefusesNodesOfTheGraphFlow) {

@@ -2,8 +2,8 @@
 
 #include "CodeBase/Flow/Graph/GraphComponent.h"
 #include "CodeBase/Flow/LifeCycle.h"
-#include "CodeBase/Utility/Installers.h"
 #include "CodeBase/Flow/SystemResolver.h"
+#include "CodeBase/Utility/Installers.h"
 
 #include <deque>
 

@@ -62,7 +62,9 @@ struct WhenAllNode : virtual FlowNode, virtual IFlowReactive {
 };
 
 struct DebugLogNode : FlowActionNode {
-    static void Describe(Type<DebugLogNode>& type) { type.Base<FlowNode>().Field("debugMessage", &DebugLogNode::debugMessage); }
+    static void Describe(Type<DebugLogNode>& type) {
+        type.Base<FlowNode>().Field("debugMessage", &DebugLogNode::debugMessage);
+    }
 
     std::string_view MenuPath() const override { return "Logic/Debug Log"; }
     void Run() override { Utility::Log::FlowGraph.D(debugMessage); }
@@ -93,7 +95,9 @@ struct PlayAudioNode : FlowActionNode, ComponentReferenceNode<AudioSource> {
 };
 
 struct PlayOneShotNode : FlowActionNode, ComponentReferenceNode<AudioSource> {
-    static void Describe(Type<PlayOneShotNode>& type) { type.Base<ComponentReferenceNode>().Field("clip", &PlayOneShotNode::clip); }
+    static void Describe(Type<PlayOneShotNode>& type) {
+        type.Base<ComponentReferenceNode>().Field("clip", &PlayOneShotNode::clip);
+    }
 
     std::string_view MenuPath() const override { return "Audio/Play One Shot"; }
     void Run() override {
@@ -121,7 +125,10 @@ struct AnimatorTriggerNode : FlowActionNode, ComponentReferenceNode<Animator> {
 } // namespace
 
 void RegisterListFlow(Runtime& runtime) {
-    runtime.Types().Add<FlowGraphAsset, FlowComponent, OnStartNode, OnManualStartNode, InvokeFlowNode, OnTriggerEnterNode, DelayNode, IfNode, RandomNode, WhenAllNode, DebugLogNode, SetActiveObjectNode, PlayAudioNode, PlayOneShotNode, AnimatorTriggerNode>();
+    runtime.Types()
+        .Add<FlowGraphAsset, FlowComponent, OnStartNode, OnManualStartNode, InvokeFlowNode, OnTriggerEnterNode,
+             DelayNode, IfNode, RandomNode, WhenAllNode, DebugLogNode, SetActiveObjectNode, PlayAudioNode,
+             PlayOneShotNode, AnimatorTriggerNode>();
 }
 
 } // namespace CodeBase::Flow
