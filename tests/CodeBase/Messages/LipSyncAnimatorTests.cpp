@@ -46,7 +46,7 @@ TEST_F(LipSyncAnimatorTest, AFigureSpeaksThroughItsAnimator) {
         "Animator": {"controller": {"$type": "AnimatorController", "parameters": {"Speak": "Trigger", "Stop": "Trigger"},
             "states": [{"name": "Quiet"}, {"name": "Speak"}], "transitions": [{"to": "Speak", "when": "Speak"}]}}}}])");
     Find<LipSyncAnimator>("Figure").PlayAnimation(Voice, "animations/mouth/en/Spotted1.json");
-    EXPECT_TRUE(RunUntil([] { return std::ranges::max(Find<MeshRenderer>("Face").MorphWeights()) > 0.9f; }, 1));
+    EXPECT_TRUE(RunUntil([] { return std::ranges::any_of(Find<MeshRenderer>("Face").MorphWeights(), [](float weight) { return weight > 0.9f; }); }, 1));
     EXPECT_TRUE(Find<AudioSource>("Figure").IsPlaying());
 }
 

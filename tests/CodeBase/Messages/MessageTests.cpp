@@ -37,7 +37,7 @@ protected:
     static std::string Toast() {
         return Find("MessageView").IsActiveSelf() ? Find<Text>("MessageView/Message").GetText() : "";
     }
-    static bool MouthMoves() { return std::ranges::max(Find<MeshRenderer>("Face").MorphWeights()) > 0.5f; }
+    static bool MouthMoves() { return std::ranges::any_of(Find<MeshRenderer>("Face").MorphWeights(), [](float weight) { return weight > 0.5f; }); }
 
     Ref<IMessageSystem> messages;
     Ref<LipSyncComponent> speaker;
