@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "CodeBase/Bootstrap/Modules.h"
+#include "CodeBase/Gameplay/Levels/CutsceneReadyHandler.h"
 #include "CodeBase/SceneManagement/LoadingScreen.h"
 #include "CodeBase/SceneManagement/SceneConfigs.h"
 
@@ -43,6 +44,18 @@ void GameTest::WaitForLoading() {
         throw Error("The game stopped: {}", *failure);
     if (!ended)
         throw Error("The loading screen stays up. Errors: {}", fmt::join(TakeErrors(), "\n"));
+    if (!watchIntro)
+        SkipIntro();
+}
+
+void GameTest::SkipIntro() {
+    constexpr int FramesToStartPlay = 5;
+    const auto intro = FindComponent<Gameplay::CutsceneReadyHandler>();
+    const Ref<SceneObject> skip = FindObject("CutsceneHud/Skip");
+    for (int presses = 0; intro && skip->IsActiveInHierarchy() && presses < 10; ++presses) {
+        skip->GetComponent<Button>()->Submit();
+        Step(FramesToStartPlay);
+    }
 }
 
 Container& GameTest::InnermostScope() {

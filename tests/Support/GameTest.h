@@ -35,8 +35,12 @@ protected:
         return InnermostScope().Resolve<T>();
     }
 
+    /// Otherwise `WaitForLoading` skips the cutscenes that a level opens on.
+    bool watchIntro = false;
+
 private:
     void Open();
+    void SkipIntro();
 
     TemporaryFolder _saves;
     std::string _bootScene;

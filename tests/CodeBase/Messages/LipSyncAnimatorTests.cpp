@@ -15,7 +15,8 @@ TEST_F(LipSyncAnimatorTest, SpritesFollowTheKeyframeTextAndTheVoiceFadesOut) {
     for (const char* shape : {"B", "C"})
         Put(fmt::format("mouth/{}.png", shape), files.Read(files.List("pictures/icons").front()));
     Put("mouth/Line.txt", fmt::format("{}\n0\tC\n\n0.5\tXB\nnonsense\n0.6\tC\tC\n0.8\tC\n", Voice));
-    LoadObjects(R"([{"name": "Doll", "children": [{"name": "Mouth", "components": {"SpriteRenderer": {}}}], "components":
+    LoadObjects(
+        R"([{"name": "Doll", "children": [{"name": "Mouth", "components": {"SpriteRenderer": {}}}], "components":
         {"LipSyncAnimator2D": {"mouthPrefix": "mouth/", "spriteRenderer": "Mouth", "AVSync": 0.1, "stopFadeTime": 0.4}}}])");
     auto& doll = Find<LipSyncAnimator>("Doll");
     const auto shape = [] {
@@ -42,11 +43,17 @@ TEST_F(LipSyncAnimatorTest, SpritesFollowTheKeyframeTextAndTheVoiceFadesOut) {
 }
 
 TEST_F(LipSyncAnimatorTest, AFigureSpeaksThroughItsAnimator) {
-    LoadObjects(R"([{"name": "Figure", "template": "models/characters/Vantor.glb", "components": {"LipSyncAnimator3D": {},
+    LoadObjects(
+        R"([{"name": "Figure", "template": "models/characters/Vantor.glb", "components": {"LipSyncAnimator3D": {},
         "Animator": {"controller": {"$type": "AnimatorController", "parameters": {"Speak": "Trigger", "Stop": "Trigger"},
             "states": [{"name": "Quiet"}, {"name": "Speak"}], "transitions": [{"to": "Speak", "when": "Speak"}]}}}}])");
     Find<LipSyncAnimator>("Figure").PlayAnimation(Voice, "animations/mouth/en/Spotted1.json");
-    EXPECT_TRUE(RunUntil([] { return std::ranges::any_of(Find<MeshRenderer>("Face").MorphWeights(), [](float weight) { return weight > 0.9f; }); }, 1));
+    EXPECT_TRUE(RunUntil(
+        [] {
+            return std::ranges::any_of(Find<MeshRenderer>("Face").MorphWeights(),
+                                       [](float weight) { return weight > 0.9f; });
+        },
+        1));
     EXPECT_TRUE(Find<AudioSource>("Figure").IsPlaying());
 }
 

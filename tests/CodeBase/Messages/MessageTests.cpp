@@ -33,11 +33,16 @@ protected:
         speaker = Find<LipSyncComponent>("Actor");
     }
 
-    static Utility::Phrase Line(const std::string& key) { return ReadValue<Utility::Phrase>(Json("VantorPhrases/" + key)); }
+    static Utility::Phrase Line(const std::string& key) {
+        return ReadValue<Utility::Phrase>(Json("VantorPhrases/" + key));
+    }
     static std::string Toast() {
         return Find("MessageView").IsActiveSelf() ? Find<Text>("MessageView/Message").GetText() : "";
     }
-    static bool MouthMoves() { return std::ranges::any_of(Find<MeshRenderer>("Face").MorphWeights(), [](float weight) { return weight > 0.5f; }); }
+    static bool MouthMoves() {
+        return std::ranges::any_of(Find<MeshRenderer>("Face").MorphWeights(),
+                                   [](float weight) { return weight > 0.5f; });
+    }
 
     Ref<IMessageSystem> messages;
     Ref<LipSyncComponent> speaker;
