@@ -3,6 +3,7 @@
 #include "CodeBase/Ad/AdServices.h"
 #include "CodeBase/Analytics/AnalyticsService.h"
 #include "CodeBase/Bootstrap/BootstrapFlow.h"
+#include "CodeBase/Collectibles/Register.h"
 #include "CodeBase/ContentUnlock/UnlockSystem.h"
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
 #include "CodeBase/Input/CursorProvider.h"
@@ -27,6 +28,7 @@ void BootstrapScope::Configure(ContainerBuilder& builder) {
 
     Utility::Install<Settings::SettingsInstaller>(builder);
     Utility::Install<Ad::AdInstaller>(builder);
+    Utility::Install<Collectibles::CollectiblesInstaller>(builder);
     Utility::Install<ContentUnlock::UnlockSystemInstaller>(builder);
     Utility::Install<Analytics::AnalyticsIInstaller>(builder);
 

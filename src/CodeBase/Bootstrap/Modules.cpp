@@ -4,6 +4,7 @@
 #include "CodeBase/Ai/Register.h"
 #include "CodeBase/AppReview/ReviewService.h"
 #include "CodeBase/Bootstrap/BootstrapScope.h"
+#include "CodeBase/Collectibles/Register.h"
 #include "CodeBase/ContentUnlock/UnlockRules.h"
 #include "CodeBase/Cutscene/CutsceneSystem.h"
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
@@ -39,6 +40,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Dialog::RegisterDialog(runtime);
     Cutscene::RegisterCutscene(runtime);
     IKToolkit::RegisterIKToolkit(runtime);
+    Collectibles::RegisterCollectibles(runtime);
     ContentUnlock::RegisterContentUnlock(runtime);
     Input::RegisterMobileInput(runtime);
     Tweens::RegisterTweens(runtime);

@@ -17,6 +17,7 @@ void MainMenuController::Construct() {
     _view->OnPlay.Subscribe(this, &MainMenuController::StartGameplay);
     _view->OnShowSettings.Subscribe(&_settings, &Settings::ISettingsViewProxy::ShowSettings);
     _view->OnDifficultyChanged.Subscribe(&_difficulty, &Settings::IDifficultyService::ChangeDifficulty);
+    _view->OnShowCollection.Subscribe(&_collectibles, &Collectibles::ICollectibleService::Show);
 }
 
 Task<> MainMenuController::StartGameplay() {

@@ -2,6 +2,7 @@
 
 #include "CodeBase/Ad/AdServices.h"
 #include "CodeBase/Analytics/AnalyticsService.h"
+#include "CodeBase/Collectibles/CollectibleService.h"
 #include "CodeBase/Flow/LifeCycle.h"
 #include "CodeBase/MainMenu/MainMenuView.h"
 #include "CodeBase/SceneManagement/SceneLoadService.h"
@@ -13,10 +14,10 @@ namespace CodeBase::MainMenu {
 class MainMenuController : public ResourceManagement::LoadUnit, public Flow::Constructed {
 public:
     MainMenuController(Settings::ISettingsViewProxy& settings, Settings::IDifficultyService& difficulty,
-                       SceneManagement::ISceneLoadService& sceneLoad, Ad::IInterstitialHandler& interstitial,
-                       Analytics::IAnalyticsService& analytics)
-        : _settings(settings), _difficulty(difficulty), _sceneLoad(sceneLoad), _interstitial(interstitial),
-          _analytics(analytics) {}
+                       SceneManagement::ISceneLoadService& sceneLoad, Collectibles::ICollectibleService& collectibles,
+                       Ad::IInterstitialHandler& interstitial, Analytics::IAnalyticsService& analytics)
+        : _settings(settings), _difficulty(difficulty), _sceneLoad(sceneLoad), _collectibles(collectibles),
+          _interstitial(interstitial), _analytics(analytics) {}
 
     Task<> LoadAsync() override;
     void Construct() override;
@@ -27,6 +28,7 @@ private:
     Settings::ISettingsViewProxy& _settings;
     Settings::IDifficultyService& _difficulty;
     SceneManagement::ISceneLoadService& _sceneLoad;
+    Collectibles::ICollectibleService& _collectibles;
     Ad::IInterstitialHandler& _interstitial;
     Analytics::IAnalyticsService& _analytics;
     Ref<MainMenuView> _view;

@@ -23,7 +23,12 @@ class EscapeGoesBack : public Component {
 
 } // namespace
 
+void MainMenuScope::Describe(Type<MainMenuScope>& type) {
+    type.Base<LifetimeScope>().Field("collectibleViewerHelper", &MainMenuScope::collectibleViewerHelper);
+}
+
 void MainMenuScope::Configure(ContainerBuilder& builder) {
+    builder.RegisterInstance(collectibleViewerHelper);
     builder.Register<MainMenuController>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.RegisterEntryPoint<MainMenuFlow>();
 }

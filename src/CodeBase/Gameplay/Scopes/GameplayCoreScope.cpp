@@ -1,5 +1,6 @@
 #include "CodeBase/Gameplay/Scopes/GameplayCoreScope.h"
 
+#include "CodeBase/Collectibles/Register.h"
 #include "CodeBase/Dialog/DialogSystem.h"
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Gameplay/Capture/CaptureSystem.h"
@@ -58,6 +59,7 @@ void GameplayCoreScope::Configure(ContainerBuilder& builder) {
     Utility::Install<Messages::MessagesInstaller>(builder);
     Utility::Install<CaptureInstaller>(builder);
     Utility::Install<EndingInstaller>(builder);
+    Utility::Install<Collectibles::CollectiblesGameplayInstaller>(builder);
     Utility::Install<NoiseSystem::NoiseSystemInstaller>(builder);
     builder.Register<Input::MobileInputProxy>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<GameplaySceneService>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces();

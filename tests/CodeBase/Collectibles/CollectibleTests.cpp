@@ -1,0 +1,86 @@
+#include "CodeBase/Collectibles/CollectibleService.h"
+#include "Support/Bot.h"
+#include "Support/GameTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+struct Collection : GameTest {
+    static std::string TextOf(std::string_view path) { return Find<Text>(path).GetText(); }
+    static SceneObject& Entry(int index) { return *Find("CollectiblesView/Content").Children().at(index); }
+    static bool IsShown(std::string_view path) { return FindObject(path) && Find(path).IsActiveInHierarchy(); }
+
+    /// At the difficulty at which Vantor ignores the player.
+    void EnterHouse() {
+        Subsystem<Preferences>().SetString("DifficultyData", R"({"difficultyID": 0})");
+        Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted": true})");
+        Boot("4.House");
+        bot.WaitUntil("control", [] { return Cursor::IsLocked() && !IsShown("IntroCutscene/Set"); }, 60);
+        Run(1);
+    }
+
+    void OpenGallery() {
+        Boot();
+        bot.Press("OpenCollection");
+        Step(3);
+    }
+
+    Bot bot;
+};
+
+TEST_F(Collection, AFindIsInTheGalleryAfterARestartAndGoneFromTheHouse) {
+    EnterHouse();
+    for (const char* prize : {"CatHeadset/Prize", "SubscriberAward/Prize", "FirstViewer/Prize"}) {
+        bot.Use(prize);
+        bot.WaitUntil("the count", [] { return IsShown("CollectibleGameplayView/Popup"); });
+        EXPECT_FALSE(IsShown(prize));
+        bot.WaitUntil("the popup to go", [] { return !IsShown("CollectibleGameplayView"); });
+    }
+    EXPECT_EQ(TextOf("CollectibleGameplayView/Count"), "Collection: 3/6");
+
+    Reopen();
+    OpenGallery();
+    EXPECT_EQ(TextOf("CollectiblesView/Count"), "3/6");
+    EXPECT_EQ(TextOf("SelectedName"), "Cat headset");
+    EXPECT_TRUE(IsShown("Pivot/CatHeadset"));
+
+    Reopen();
+    EnterHouse();
+    EXPECT_FALSE(IsShown("CatHeadset/Prize"));
+}
+
+TEST_F(Collection, TheViewerFollowsTheSelectionAndTurnsByDragging) {
+    Subsystem<Preferences>().SetString("CollectiblesData",
+                                       R"({"collectedItems": ["Retired", "BanHammer", "RageKeyboard"]})");
+    OpenGallery();
+    EXPECT_TRUE(IsShown("Pivot/BanHammer"));
+    const Quat start = Find("Pivot").Rotation();
+    const Vec2 stage = Bot::ScreenPoint(Find("Stage"));
+    bot.Drag(stage, stage + Vec2(200, 0));
+    Run(1);
+    EXPECT_GT(Angle(start, Find("Pivot").Rotation()), 20);
+
+    bot.Press(Entry(1));
+    bot.Press(Entry(2)); // A placeholder.
+    EXPECT_EQ(TextOf("SelectedName"), "Rage keyboard");
+    EXPECT_TRUE(IsShown("Pivot/RageKeyboard"));
+    EXPECT_FALSE(IsShown("Pivot/BanHammer"));
+    EXPECT_LT(Angle(start, Find("Pivot").Rotation()), 1);
+
+    bot.Press("CollectiblesView/Close");
+    EXPECT_FALSE(IsShown("CollectiblesView"));
+    EXPECT_FALSE(Find<Camera>("ViewCamera").IsEnabled());
+}
+
+TEST_F(Collection, ASecondFindOfTheSameThingChangesNothing) {
+    Boot();
+    auto& service = Service<Collectibles::CollectibleService>();
+    std::vector<int> counts;
+    service.OnItemCollected.Subscribe(this, [&](int collected, int) { counts.push_back(collected); });
+    for (const char* id : {"BanHammer", "BanHammer", "CatHeadset"})
+        service.AddNewItem(id);
+    EXPECT_THAT(counts, ::testing::ElementsAre(1, 2));
+}
+
+} // namespace
+} // namespace CodeBase::Testing
