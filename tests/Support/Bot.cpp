@@ -262,13 +262,15 @@ void Bot::Tap(Key key) {
 }
 
 void Bot::Crouch() {
-    Tap(Key::C);
+    _controls == Controls::Touch ? Press("MobileInput/SitButton") : Tap(Key::C);
 }
 
 void Bot::Pause() {
     if (_controls == Controls::Gamepad) {
         Hands().Tap(PadButton::Start);
         Step(3);
+    } else if (_controls == Controls::Touch) {
+        Press("MobileInput/PauseButton");
     } else {
         Tap(Key::Escape);
     }

@@ -33,7 +33,8 @@ TEST_P(SandboxWalkTest, CrossesThreeKindsOfFloorAndClimbsTheStairs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, SandboxWalkTest,
-                         testing::Values(Bot::Controls::KeyboardAndMouse, Bot::Controls::Gamepad));
+                         testing::Values(Bot::Controls::KeyboardAndMouse, Bot::Controls::Gamepad,
+                                         Bot::Controls::Touch));
 
 TEST_F(PlayerTest, AMouseMovementTurnsTheViewAlikeAtAnyFrameRate) {
     Boot("Sandbox");
