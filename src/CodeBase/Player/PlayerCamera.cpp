@@ -1,5 +1,7 @@
 #include "CodeBase/Player/PlayerCamera.h"
 
+#include "Engine/Platform/Platform.h"
+
 namespace CodeBase::Player {
 
 void PlayerCamera::Describe(Type<PlayerCamera>& type) {
@@ -8,7 +10,8 @@ void PlayerCamera::Describe(Type<PlayerCamera>& type) {
         .Field("cam", &PlayerCamera::cam)
         .Field("channelPerlin", &PlayerCamera::channelPerlin)
         .Field("lockedCursorRaycaster", &PlayerCamera::lockedCursorRaycaster)
-        .Field("pointerRaycaster", &PlayerCamera::pointerRaycaster);
+        .Field("pointerRaycaster", &PlayerCamera::pointerRaycaster)
+        .Field("crosshair", &PlayerCamera::crosshair);
 }
 
 void PlayerCamera::SetCameraTarget(SceneObject& target) {
@@ -19,6 +22,11 @@ void PlayerCamera::SetCameraTarget(SceneObject& target) {
 void PlayerCamera::SetActiveLockedCursorRaycaster(bool active) {
     lockedCursorRaycaster->SetEnabled(active);
     pointerRaycaster->SetEnabled(!active);
+}
+
+void PlayerCamera::OnLateUpdate() {
+    const bool isOwnView = cam->Owner().GetComponent<CameraBrain>()->LiveCamera() == virtualCamera;
+    crosshair->SetActive(isOwnView && lockedCursorRaycaster->IsEnabled() && Cursor::IsLocked());
 }
 
 } // namespace CodeBase::Player

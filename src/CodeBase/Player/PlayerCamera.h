@@ -25,11 +25,14 @@ public:
     void SetActiveLockedCursorRaycaster(bool active);
 
 private:
+    void OnLateUpdate() override;
+
     Ref<VirtualCamera> virtualCamera;
     Ref<Camera> cam;
     Ref<NoiseChannel> channelPerlin;
     Ref<LockedCursorRaycaster> lockedCursorRaycaster;
     Ref<PhysicsRaycaster> pointerRaycaster;
+    Ref<SceneObject> crosshair;
 };
 
 } // namespace CodeBase::Player

@@ -6,9 +6,14 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/UI/Pointer.h"
 
 namespace CodeBase::Flow {
 namespace {
+
+class PointerClickManualStartFlowComponent : public ManualStartFlowComponent, public virtual IPointerClickHandler {
+    void OnPointerClick(const PointerEvent&) override { ManualStart(); }
+};
 
 struct OnManualStartGraph : EntryNode, ExposedReferenceNode<ManualStartFlowComponent> {
     void OnInit() override {
@@ -143,10 +148,11 @@ struct SetAnimatorTrigger : ActionNode, ExposedReferenceNode<Animator, std::stri
 
 void RegisterGraphFlow(Runtime& runtime) {
     runtime.Types()
-        .Add<SceneFlowGraphAsset, GraphComponent, ManualStartFlowComponent, OnTriggerEnterComponent,
-             OnTriggerExitComponent, OnStartGraph, OnManualStartGraph, OnTriggerEnterFlow, OnTriggerExitFlow,
-             InvokeGraphStarter, If, Switch, RandomFlow, Delay, Cooldown, Debug, SetActiveObject, SetMaterialColor,
-             SetMaterialEmission, SetRigidbodyKinematic, PlayAudio, PlayOneShot, SetAnimatorTrigger>();
+        .Add<SceneFlowGraphAsset, GraphComponent, ManualStartFlowComponent, PointerClickManualStartFlowComponent,
+             OnTriggerEnterComponent, OnTriggerExitComponent, OnStartGraph, OnManualStartGraph, OnTriggerEnterFlow,
+             OnTriggerExitFlow, InvokeGraphStarter, If, Switch, RandomFlow, Delay, Cooldown, Debug, SetActiveObject,
+             SetMaterialColor, SetMaterialEmission, SetRigidbodyKinematic, PlayAudio, PlayOneShot,
+             SetAnimatorTrigger>();
 }
 
 } // namespace CodeBase::Flow

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CodeBase/DataStorage/RuntimeValueRegistry.h"
+#include "Support/Bot.h"
+#include "Support/GameTest.h"
+
+namespace CodeBase::Testing {
+
+/// The yard and the basement, on the difficulty at which Vantor leaves the player alone.
+class OutskirtsTest : public GameTest {
+protected:
+    void Enter(const std::string& level) {
+        Subsystem<Preferences>().SetString("DifficultyData", R"({"difficultyID": 0})");
+        Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted": true})");
+        Boot(level);
+        bot.Wait(1);
+    }
+
+    /// Uses a door to another level, and waits until the player can act at that entrance.
+    void GoThrough(const char* door, const char* entrance) {
+        bot.Use(door);
+        bot.WaitUntil(entrance, [&] {
+            const Ref<SceneObject> place = FindObject(entrance);
+            return place && !FindObject(door) && glm::distance(place->Position(), Find("Player").Position()) < 0.1f;
+        });
+        WaitForLoading();
+        bot.Wait(1);
+    }
+
+    static bool IsSet(const std::string& flag) {
+        return Service<DataStorage::IRuntimeValueRegistry>().TryGetValue<bool>(flag).value_or(false);
+    }
+
+    Bot bot;
+};
+
+} // namespace CodeBase::Testing
