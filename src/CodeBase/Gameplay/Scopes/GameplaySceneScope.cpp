@@ -60,7 +60,7 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
     builder.Register<PlayControls>(Lifetime::Scoped);
     builder.Register<PrepareSceneState>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<MainState>(Lifetime::Scoped).AsImplementedInterfaces().As<Input::PauseActionsListener>();
-    builder.Register<PauseState>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<PauseState>(Lifetime::Scoped).AsImplementedInterfaces().As<Input::PauseActionsListener>();
     builder.Register<Cutscene::CutsceneSystem>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<Cutscene::CutsceneState>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<GameplaySceneHandler>(Lifetime::Scoped).AsImplementedInterfaces();

@@ -7,6 +7,11 @@ void PauseState::Construct() {
     _settings.OnSettingsClose.Subscribe(this, [this] { ChangeState(false); });
 }
 
+void PauseState::OnPause() {
+    if (IsCurrent())
+        ChangeState(false);
+}
+
 Task<> PauseState::Enter() {
     _timeScale = Time::Scale();
     _settings.ShowSettings();
