@@ -15,7 +15,6 @@ struct Collection : GameTest {
         Subsystem<Preferences>().SetString("DifficultyData", R"({"difficultyID": 0})");
         Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted": true})");
         Boot("4.House");
-        bot.WaitUntil("control", [] { return Cursor::IsLocked() && !IsShown("IntroCutscene/Set"); }, 60);
         Run(1);
     }
 
