@@ -11,6 +11,7 @@
 #include "CodeBase/Dialog/DialogSystem.h"
 #include "CodeBase/Flow/Register.h"
 #include "CodeBase/Gameplay/Register.h"
+#include "CodeBase/GameplayFeatures/Register.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
 #include "CodeBase/Input/MobileInput.h"
 #include "CodeBase/Interactive/Register.h"
@@ -52,6 +53,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Ai::RegisterAi(runtime);
     Ad::RegisterAd(runtime);
     AppReview::RegisterAppReview(runtime);
+    GameplayFeatures::RegisterGameplayFeatures(runtime);
     Gameplay::RegisterGameplay(runtime);
     OtherGames::RegisterOtherGames(runtime);
     MainMenu::RegisterMainMenu(runtime);

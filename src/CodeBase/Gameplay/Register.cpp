@@ -8,6 +8,7 @@
 #include "CodeBase/Gameplay/Props/Props.h"
 #include "CodeBase/Gameplay/Scopes/GameplayCoreScope.h"
 #include "CodeBase/Gameplay/Scopes/GameplaySceneScope.h"
+#include "CodeBase/Gameplay/Tasks/TaskComponent.h"
 #include "Engine/Physics/Physics.h"
 
 namespace CodeBase::Gameplay {
@@ -25,6 +26,7 @@ class TriggerSceneChanger : public SceneChanger, public virtual ITriggerListener
 } // namespace
 
 void RegisterGameplay(Runtime& runtime) {
+    RegisterTasks(runtime);
     RegisterProps(runtime);
     runtime.Types().Add<AutoSceneReadyHandler, CutsceneReadyHandler, TriggerSceneChanger>();
     RegisterCapture(runtime);

@@ -5,6 +5,8 @@
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Gameplay/Capture/CaptureSystem.h"
 #include "CodeBase/Gameplay/Levels/GameplaySceneService.h"
+#include "CodeBase/Gameplay/Tasks/TaskComponent.h"
+#include "CodeBase/GameplayFeatures/Register.h"
 #include "CodeBase/Input/MobileInputProxy.h"
 #include "CodeBase/Messages/MessageSystem.h"
 #include "CodeBase/NoiseSystem/NoiseEventsSystem.h"
@@ -63,6 +65,8 @@ void GameplayCoreScope::Configure(ContainerBuilder& builder) {
     Utility::Install<NoiseSystem::NoiseSystemInstaller>(builder);
     builder.Register<Input::MobileInputProxy>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<GameplaySceneService>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces();
+    Utility::Install<TaskInstaller>(builder);
+    Utility::Install<GameplayFeatures::FeatureInstaller>(builder);
     builder.RegisterEntryPoint<GameplayCoreFlow>();
 }
 

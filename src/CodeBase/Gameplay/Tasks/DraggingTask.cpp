@@ -1,0 +1,185 @@
+#include "CodeBase/Gameplay/Tasks/TaskComponent.h"
+#include "Engine/UI/Pointer.h"
+#include "Engine/UI/Text.h"
+
+namespace CodeBase::Gameplay {
+namespace {
+
+/// A place for one box. The box that it starts with is its own, and returns to it on a reset.
+class BoxSlot : public Component {
+public:
+    static void Describe(Type<BoxSlot>& type) { type.Base<Component>().Field("box", &BoxSlot::box); }
+
+    bool IsEmpty() const { return !box; }
+
+    Ref<SceneObject> GetBox() {
+        box = nullptr;
+        return _boxReference;
+    }
+
+    void SetBox(SceneObject& value) {
+        value.SetPositionAndRotation(Owner().Position(), Owner().Rotation());
+        box = value;
+    }
+
+    void ResetSlot() {
+        box = nullptr;
+        if (_boxReference) {
+            SetBox(*_boxReference);
+            box->SetActive(true);
+        }
+    }
+
+    void CompleteSlot() const {
+        if (_boxReference)
+            _boxReference->SetActive(false);
+    }
+
+private:
+    void OnCreate() override { _boxReference = box; }
+
+    Ref<SceneObject> box;
+
+    Ref<SceneObject> _boxReference;
+};
+
+class BoxContainer : public Component, public virtual IPointerClickHandler {
+public:
+    static void Describe(Type<BoxContainer>& type) {
+        type.Base<Component>()
+            .Field("slots", &BoxContainer::slots)
+            .Field("counter", &BoxContainer::counter)
+            .Field("onInteracted", &BoxContainer::onInteracted);
+    }
+
+    void OnPointerClick(const PointerEvent&) override {
+        if (_isActive)
+            OnClicked();
+    }
+
+    void SetActive(bool active) {
+        UpdateCounter();
+        _isActive = active;
+    }
+
+    bool HasBox() const { return static_cast<bool>(FirstSlot(false)); }
+
+    Ref<SceneObject> GetBox() const {
+        const Ref<BoxSlot> slot = FirstSlot(false);
+        Ref<SceneObject> box = slot ? slot->GetBox() : nullptr;
+        UpdateCounter();
+        onInteracted();
+        return box;
+    }
+
+    void SetBox(SceneObject& box) const {
+        if (const Ref<BoxSlot> slot = FirstSlot(true))
+            slot->SetBox(box);
+        onInteracted();
+        UpdateCounter();
+    }
+
+    void ResetContainer() const {
+        for (const Ref<BoxSlot>& slot : slots)
+            slot->ResetSlot();
+        UpdateCounter();
+    }
+
+    void CompleteContainer() const {
+        for (const Ref<BoxSlot>& slot : slots)
+            slot->CompleteSlot();
+    }
+
+    Event<> OnClicked;
+
+private:
+    Ref<BoxSlot> FirstSlot(bool empty) const {
+        const auto found = std::ranges::find(slots, empty, &BoxSlot::IsEmpty);
+        return found == slots.end() ? nullptr : *found;
+    }
+
+    void UpdateCounter() const {
+        counter->SetText(fmt::format("{}/{}", std::ranges::count(slots, false, &BoxSlot::IsEmpty), slots.size()));
+    }
+
+    RefList<BoxSlot> slots;
+    Ref<Text> counter;
+    DesignerEvent onInteracted;
+
+    bool _isActive = false;
+};
+
+/// Carrying boxes one by one from one stack to another.
+class DraggingTask : public TaskComponent {
+public:
+    static void Describe(Type<DraggingTask>& type) {
+        type.Base<TaskComponent>()
+            .Field("startContainer", &DraggingTask::startContainer)
+            .Field("endContainer", &DraggingTask::endContainer);
+    }
+
+    void CompleteTask() override {
+        EndTask();
+        for (const auto& container : {startContainer, endContainer}) {
+            container->SetActive(false);
+            container->CompleteContainer();
+        }
+        Release(*startContainer);
+    }
+
+private:
+    void OnCreate() override {
+        startContainer->OnClicked.Subscribe(this, &DraggingTask::PickUp);
+        endContainer->OnClicked.Subscribe(this, &DraggingTask::Drop);
+    }
+
+    // A carried box hangs on the player, who outlives the level.
+    void OnDisable() override { Destroy(std::exchange(_currentBox, nullptr)); }
+
+    void OnTaskStart() override {
+        Release(*startContainer);
+        for (const auto& container : {startContainer, endContainer}) {
+            container->ResetContainer();
+            container->SetActive(true);
+        }
+    }
+
+    void PickUp() {
+        if (_currentBox)
+            return;
+        _currentBox = startContainer->GetBox();
+        if (!_currentBox)
+            return;
+        _currentBox->SetParent(&_objectSocket->SocketTransform());
+        _currentBox->SetLocalPose(Vec3(0), Quat(), _currentBox->LocalScale());
+    }
+
+    void Drop() {
+        const Ref<SceneObject> box = Release(*endContainer);
+        if (!box)
+            return;
+        endContainer->SetBox(*box);
+        if (!startContainer->HasBox())
+            CompleteTask();
+    }
+
+    /// Takes the carried box, if there is one, off the player and back into the level.
+    Ref<SceneObject> Release(const BoxContainer& container) {
+        if (_currentBox)
+            _currentBox->SetParent(&container.Owner());
+        return std::exchange(_currentBox, nullptr);
+    }
+
+    Ref<BoxContainer> startContainer;
+    Ref<BoxContainer> endContainer;
+
+    Ref<SceneObject> _currentBox;
+};
+
+} // namespace
+
+void RegisterDraggingTask(Runtime& runtime) {
+    runtime.Types().Add<DraggingTask, BoxContainer, BoxSlot>();
+}
+
+} // namespace CodeBase::Gameplay

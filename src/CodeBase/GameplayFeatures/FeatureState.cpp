@@ -1,0 +1,31 @@
+#include "CodeBase/GameplayFeatures/FeatureState.h"
+
+namespace CodeBase::GameplayFeatures {
+
+void FeatureState::Init(Flow::IStateMachine& stateMachine) {
+    _stateMachine = stateMachine;
+    _service.OnChangeState.Subscribe(this, &FeatureState::ChangeState);
+}
+
+Task<> FeatureState::Enter() {
+    _updateSystem.Start();
+    _cursor.ShowCursor();
+    _view.Show();
+    _view.View().OnLeave.Subscribe(&_service, &FeatureService::CancelFeature);
+    _raycaster.SetActiveLockedCursorRaycaster(false);
+    if (_service.Component()->AddFeatureHint())
+        _view.ShowHint(_service.Component()->FeatureHint());
+    return {};
+}
+
+Task<> FeatureState::Exit() {
+    _service.Cleanup();
+    _raycaster.SetActiveLockedCursorRaycaster(true);
+    _updateSystem.Stop();
+    _cursor.HideCursor();
+    _view.View().OnLeave.Unsubscribe(&_service);
+    _view.Hide();
+    return {};
+}
+
+} // namespace CodeBase::GameplayFeatures

@@ -1,0 +1,44 @@
+#include "CodeBase/GameplayFeatures/FeatureView.h"
+
+#include "Engine/UI/Graphic.h"
+
+namespace CodeBase::GameplayFeatures {
+
+void FeatureView::Describe(Type<FeatureView>& type) {
+    type.Base<UiPanel>()
+        .Field("featureHint", &FeatureView::featureHint)
+        .Field("hintBackground", &FeatureView::hintBackground)
+        .Method("Leave", &FeatureView::Leave);
+}
+
+void FeatureView::Show() {
+    UiPanel::Show();
+    SetHintShown(false);
+}
+
+void FeatureView::Hide() {
+    UiPanel::Hide();
+    SetHintShown(false);
+}
+
+void FeatureView::ShowHint(const Utility::LocalizedStringWrapper& hint) {
+    SetHintShown(true);
+    featureHint->SetWrapper(hint);
+}
+
+void FeatureView::SetHintShown(bool shown) {
+    featureHint->Owner().SetActive(shown);
+    if (hintBackground)
+        hintBackground->SetActive(shown);
+}
+
+void ProgressPanel::Describe(Type<ProgressPanel>& type) {
+    type.Base<UiPanel>().Field("progress", &ProgressPanel::progress).Field("bar", &ProgressPanel::bar);
+}
+
+void ProgressPanel::SetProgress(float fraction) {
+    progress->SetArgument("progress", fmt::format("{:.2f} %", fraction * 100), true);
+    bar->SetFillAmount(fraction);
+}
+
+} // namespace CodeBase::GameplayFeatures
