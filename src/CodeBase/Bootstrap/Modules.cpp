@@ -4,6 +4,7 @@
 #include "CodeBase/Ai/Register.h"
 #include "CodeBase/AppReview/ReviewService.h"
 #include "CodeBase/Bootstrap/BootstrapScope.h"
+#include "CodeBase/CheatMenu/CheatService.h"
 #include "CodeBase/Collectibles/Register.h"
 #include "CodeBase/ContentUnlock/UnlockRules.h"
 #include "CodeBase/Cutscene/CutsceneSystem.h"
@@ -56,6 +57,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     GameplayFeatures::RegisterGameplayFeatures(runtime);
     Gameplay::RegisterGameplay(runtime);
     OtherGames::RegisterOtherGames(runtime);
+    CheatMenu::RegisterCheatMenu(runtime);
     MainMenu::RegisterMainMenu(runtime);
     runtime.Types().Add<BootstrapScope>();
     return OpenProject(content);

@@ -1,5 +1,6 @@
 #include "CodeBase/Gameplay/Register.h"
 
+#include "CodeBase/Gameplay/Boosters/Boosters.h"
 #include "CodeBase/Gameplay/Capture/CaptureSystem.h"
 #include "CodeBase/Gameplay/Hiding/Hiding.h"
 #include "CodeBase/Gameplay/Levels/CutsceneReadyHandler.h"
@@ -31,6 +32,7 @@ void RegisterGameplay(Runtime& runtime) {
     runtime.Types().Add<AutoSceneReadyHandler, CutsceneReadyHandler, TriggerSceneChanger>();
     RegisterCapture(runtime);
     RegisterHiding(runtime);
+    RegisterBoosters(runtime);
     RegisterEndings(runtime);
     runtime.Types().Add<AutoSceneReadyHandler, TriggerSceneChanger>();
     runtime.Types().Add<GameplayCoreScope, GameplaySceneScope, SceneChanger, PlayerEntrancePoint>();

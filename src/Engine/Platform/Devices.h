@@ -15,7 +15,7 @@ enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
     UpArrow, DownArrow, LeftArrow, RightArrow,
-    Enter, Escape, Space, Tab, Backspace, Backquote, LeftShift, LeftCtrl, F1, F2, F3, F4,
+    Enter, Escape, Space, Tab, Backspace, Backquote, Backslash, LeftShift, LeftCtrl, F1, F2, F3, F4,
 };
 enum class MouseButton { Left, Right, Middle };
 enum class PadButton {

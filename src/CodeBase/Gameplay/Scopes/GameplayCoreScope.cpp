@@ -1,8 +1,10 @@
 #include "CodeBase/Gameplay/Scopes/GameplayCoreScope.h"
 
+#include "CodeBase/CheatMenu/CheatService.h"
 #include "CodeBase/Collectibles/Register.h"
 #include "CodeBase/Dialog/DialogSystem.h"
 #include "CodeBase/Flow/ScopeFlow.h"
+#include "CodeBase/Gameplay/Boosters/Boosters.h"
 #include "CodeBase/Gameplay/Capture/CaptureSystem.h"
 #include "CodeBase/Gameplay/Levels/GameplaySceneService.h"
 #include "CodeBase/Gameplay/Tasks/TaskComponent.h"
@@ -60,7 +62,9 @@ void GameplayCoreScope::Configure(ContainerBuilder& builder) {
     Utility::Install<Dialog::DialogInstaller>(builder);
     Utility::Install<Messages::MessagesInstaller>(builder);
     Utility::Install<CaptureInstaller>(builder);
+    Utility::Install<CheatMenu::CheatInstaller>(builder);
     Utility::Install<EndingInstaller>(builder);
+    Utility::Install<BoostersInstaller>(builder);
     Utility::Install<Collectibles::CollectiblesGameplayInstaller>(builder);
     Utility::Install<NoiseSystem::NoiseSystemInstaller>(builder);
     builder.Register<Input::MobileInputProxy>(Lifetime::Singleton).AsImplementedInterfaces();

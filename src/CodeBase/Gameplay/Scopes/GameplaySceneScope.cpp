@@ -6,6 +6,7 @@
 #include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Flow/UpdateSystem.h"
+#include "CodeBase/Gameplay/Boosters/Boosters.h"
 #include "CodeBase/Gameplay/Endings/EndingSystem.h"
 #include "CodeBase/Gameplay/Hiding/Hiding.h"
 #include "CodeBase/Gameplay/Levels/SceneChanger.h"
@@ -72,6 +73,7 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
     Utility::Install<Flow::SceneFlowGraphInstaller>(builder);
     builder.Register<IKToolkit::IKInstaller>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     Utility::Install<EndingSceneInstaller>(builder);
+    Utility::Install<BoostersSceneInstaller>(builder);
     builder.Register<HidingSystem>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<HidingState>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.RegisterEntryPoint<GameplaySceneFlow>();

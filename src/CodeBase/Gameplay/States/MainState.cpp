@@ -11,6 +11,7 @@ void PausableState::OnPause() {
 
 Task<> MainState::SwitchOn() {
     _controls.Start(true);
+    _boosters.Show();
     // The click that closed a panel must not land on the world behind it.
     co_await Delay(0.5f);
     _controls.StartInteraction();
@@ -19,6 +20,7 @@ Task<> MainState::SwitchOn() {
 Task<> MainState::Exit() {
     _entry.Cancel();
     _controls.Stop();
+    _boosters.Hide();
     return {};
 }
 

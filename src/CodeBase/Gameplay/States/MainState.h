@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeBase/Gameplay/Boosters/BoostersView.h"
 #include "CodeBase/Gameplay/States/LevelState.h"
 #include "CodeBase/Gameplay/States/PlayControls.h"
 #include "CodeBase/Gameplay/States/StackStateMachine.h"
@@ -15,7 +16,7 @@ class PausableState : public LevelState, public Input::PauseActionsListener {
 /// Normal play, at the bottom of the stack.
 class MainState : public PausableState {
 public:
-    explicit MainState(PlayControls& controls) : _controls(controls) {}
+    MainState(PlayControls& controls, BoostersViewProxy& boosters) : _controls(controls), _boosters(boosters) {}
 
     Task<> Enter() override { return _entry = SwitchOn(); }
     Task<> Exit() override;
@@ -25,6 +26,7 @@ private:
     Task<> SwitchOn();
 
     PlayControls& _controls;
+    BoostersViewProxy& _boosters;
     Task<> _entry;
 };
 

@@ -1,0 +1,82 @@
+#include "CodeBase/Gameplay/Boosters/Boosters.h"
+#include "Playthrough/Road/RoadTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+using namespace Gameplay;
+
+class Boosters : public RoadTest {
+protected:
+    /// How far the player walks in half a second, between the two ends of the back hall.
+    float Pace() {
+        bot.WalkTo("EntranceFromYard");
+        bot.LookAt(Find("PatrolBackHall").Position() + Vec3(-5, 1.6f, 0));
+        const Vec3 start = Bot::Position();
+        bot.Move({0, 1});
+        bot.Wait(0.5f);
+        bot.Move({0, 0});
+        return glm::distance(start, Bot::Position());
+    }
+
+    static std::size_t IconCount() { return Find("BoostersView/Icons").Children().size(); }
+    static std::string Timer() { return Find<Text>("BoostersView/Timer").GetText(); }
+};
+
+TEST_F(Boosters, TheSpeedBoostIsTakenOnceStandsStillInThePauseAndWearsOff) {
+    PlayFromMenu(Guest);
+    const float usual = Pace();
+    bot.WalkTo("BoosterLaundry", 0.5f);
+    EXPECT_TRUE(IsShown("SpeedBooster/Offer"));
+    bot.Use("SpeedBooster/Shape");
+    bot.Step(5);
+    EXPECT_FALSE(IsShown("SpeedBooster/Pickup"));
+    EXPECT_GT(Pace(), usual * 1.2f);
+
+    bot.Pause();
+    AwaitPanel("SettingsView");
+    EXPECT_FALSE(IsShown("BoostersView"));
+    const std::string paused = Timer();
+    EXPECT_THAT(paused, testing::MatchesRegex("[45][0-9]\\.[0-9]"));
+    bot.Step(120);
+    EXPECT_EQ(Timer(), paused);
+    bot.Press("CloseSettings");
+    AwaitControl();
+    EXPECT_TRUE(IsShown("BoostersView"));
+
+    bot.Wait(60);
+    EXPECT_EQ(IconCount(), 0);
+    EXPECT_NEAR(Pace(), usual, 0.1f);
+}
+
+TEST_F(Boosters, TheOutlineShowsVantorUntilTheLatestBoostEnds) {
+    PlayFromMenu(Guest);
+    const Outline& outline = Find<Outline>("Vantor/Figure");
+    EXPECT_FALSE(outline.IsEnabled());
+    bot.Use("OutlineBooster/Shape");
+    bot.Step(5);
+    EXPECT_TRUE(outline.IsEnabled());
+
+    auto& handler = Service<OutlineBoosterHandler>();
+    handler.EnableBoost(std::numeric_limits<float>::infinity());
+    bot.Step();
+    EXPECT_EQ(IconCount(), 1);
+    EXPECT_EQ(Timer(), "");
+    handler.EnableBoost(1);
+    bot.Wait(1.1f);
+    EXPECT_FALSE(outline.IsEnabled());
+    EXPECT_FALSE(IsShown("BoostersView"));
+}
+
+TEST_F(Boosters, AnExtraLifeIsAnnounced) {
+    PlayFromMenu(Normal);
+    Service<LifeBoosterHandler>().AddLife();
+    EXPECT_EQ(LifeCount(), 4);
+    bot.Wait(1.9f);
+    EXPECT_TRUE(IsShown("NotificationView"));
+    bot.Wait(0.2f);
+    EXPECT_FALSE(IsShown("NotificationView"));
+}
+
+} // namespace
+} // namespace CodeBase::Testing

@@ -1,0 +1,113 @@
+#include "Playthrough/Road/RoadTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+class Lives : public RoadTest {
+protected:
+    /// Walks into the streaming room, upright, and stays there until a life is lost.
+    void GetCaught() {
+        struct Caught {};
+        const int before = LifeCount();
+        bot.onFrame = [&] {
+            if (LifeCount() < before)
+                throw Caught();
+        };
+        try {
+            bot.WalkTo("WorkDesk", 1);
+            bot.WaitUntil("Vantor to catch the player", [] { return false; }, 300);
+        } catch (const Caught&) {
+            bot.onFrame = nullptr;
+        }
+        bot.Move({0, 0});
+        bot.Wait(0.5f);
+        EXPECT_TRUE(IsShown("GrabCamera"));
+    }
+
+    void ExpectPutBack(int lives) {
+        AwaitControl();
+        EXPECT_EQ(LifeCount(), lives);
+        EXPECT_LT(glm::distance(Bot::Position(), Find("EntranceStart").Position()), 0.3f);
+        EXPECT_FALSE(IsShown("GrabCamera"));
+    }
+
+    static bool IsGameOverSaved() {
+        return Service<Progress::IProgressService>().IsLevelCompletedWithEnding("4.House", 7);
+    }
+};
+
+TEST_F(Lives, ThreeCapturesTheContinueTheGameOverAndARestart) {
+    PlayFromMenu(Normal);
+    for (const int left : {2, 1}) {
+        GetCaught();
+        ExpectPutBack(left);
+    }
+    GetCaught();
+    AwaitPanel("CaptureView");
+    EXPECT_FALSE(Cursor::IsLocked());
+    bot.Press("CaptureView/Continue");
+    ExpectPutBack(0);
+
+    GetCaught();
+    AwaitPanel("EndingView");
+    EXPECT_FALSE(IsShown("CaptureView"));
+    EXPECT_FALSE(Cursor::IsLocked());
+
+    StartPlaying("EndingView/Restart");
+    ExpectPutBack(3);
+    GetCaught();
+    ExpectPutBack(2);
+}
+
+TEST_F(Lives, GivingUpIsAnEndingThatIsSaved) {
+    PlayFromMenu(Hard);
+    GetCaught();
+    ExpectPutBack(1);
+    GetCaught();
+    AwaitPanel("CaptureView");
+    EXPECT_FALSE(IsGameOverSaved());
+    bot.Press("CaptureView/GiveUp");
+    AwaitPanel("EndingView");
+    EXPECT_THAT(Find<Text>("EndingView/Number").GetText(), testing::HasSubstr("7"));
+    LeaveToMenu("EndingView/MainMenu");
+    EXPECT_FALSE(Cursor::IsLocked());
+
+    Reopen();
+    Boot();
+    EXPECT_TRUE(IsGameOverSaved());
+}
+
+TEST_F(RoadTest, ASecondPressOfPlayIsIgnored) {
+    Boot();
+    const auto& play = Find<Button>("Play").OnClick;
+    play();
+    play();
+    AwaitPanel("LoadingScreen");
+    WaitForLoading();
+    const auto isStart = [](const std::string& line) { return line.find("level_start") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(logLines, isStart), 1);
+}
+
+TEST_F(RoadTest, TwentyRoundTripsLeaveNothingBehind) {
+    bot = Bot(Bot::Controls::KeyboardAndMouse, frameTime = 0.1f);
+    PlayFromMenu(Easy);
+    std::size_t components = 0;
+    for (int trip = 1; trip <= 20; ++trip) {
+        if (trip > 1)
+            StartPlaying("Play");
+        bot.Pause();
+        AwaitPanel("ToMainMenu");
+        LeaveToMenu("ToMainMenu");
+        bot.Wait(2);
+
+        ASSERT_EQ(Time::Scale(), 1);
+        ASSERT_FALSE(IsShown("SettingsView"));
+        ASSERT_FALSE(Cursor::IsLocked());
+        if (trip == 1)
+            components = FindComponents<Component>().size();
+        ASSERT_EQ(FindComponents<Component>().size(), components) << "after trip " << trip;
+    }
+}
+
+} // namespace
+} // namespace CodeBase::Testing
