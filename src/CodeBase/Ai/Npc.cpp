@@ -110,6 +110,11 @@ void Npc::Distract(NpcDistraction& distraction) {
     graphAgent->SetValue(CurrentDistract, Ref(&distraction));
 }
 
+void Npc::FacePlayer() {
+    const Vec3 toPlayer = _player->CharacterTransform().Position() - Owner().Position();
+    Owner().SetRotation(LookRotation(ProjectOnPlane(toPlayer, Axis::Up)));
+}
+
 void Npc::ClipEnded() {
     EndWorkPoint(graphAgent->Value<Ref<NpcPoint>>(CurrentPoint));
 }

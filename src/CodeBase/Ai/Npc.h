@@ -64,6 +64,8 @@ public:
     void DrawDecoyAttention(NpcDecoy& decoy);
     void Distract(NpcDistraction& distraction);
     void SetStunned(bool stunned) { playerDetector->SetStunned(stunned); }
+    /// Turns it on the spot.
+    void FacePlayer();
     void ClipEnded();
     /// Says nothing for a null phrase.
     void Say(const Phrase* phrase) const;

@@ -217,9 +217,8 @@ private:
         if (!place->IsPlayerInside())
             return Success;
         place->Open();
-        const Vec3 toPlayer = npc->PlayerTransform().CharacterTransform().Position() - npc->Owner().Position();
         npc->Agent().SetEnabled(false);
-        npc->Owner().SetRotation(LookRotation(ProjectOnPlane(toPlayer, Axis::Up)));
+        npc->FacePlayer();
         npc->Detector().Catch();
         npc->Agent().SetEnabled(true);
         place->ReleasePlayer();

@@ -49,6 +49,8 @@ void PlayerDetector::OnTriggerEnter(Collider& other) {
 void PlayerDetector::Catch() {
     if (!_reactsToPlayer || _isStunned)
         return;
+    if (!_isPlayerCaught)
+        npc->FacePlayer(); // The grab is filmed from in front, and that may be a wall when it is touched from behind.
     _isPlayerCaught = true;
     OnPlayerCaught(*npc);
 }
