@@ -1,0 +1,182 @@
+#include "CodeBase/Ai/Points/NpcDecoy.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Playthrough/Vantor/VantorTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+// At his desk he sits at (15.7, 9.8) and faces east; the gym lies beyond the wall at z = 6.5.
+constexpr float Upstairs = 3.2f;
+constexpr Vec3 BehindHim{13.2f, Upstairs, 9.8f};
+constexpr Vec3 OnTheLanding{8.2f, Upstairs, 11};
+
+class Encounter : public VantorTest {
+protected:
+    /// Sends him out of his room and over the landing, towards whoever stands there.
+    static void CallHimOut() { Find<Ai::NpcDecoy>("TelevisionDecoy").DrawAttention(); }
+    static bool IsCaught() { return Vantor().Detector().IsPlayerCaught(); }
+
+    /// Walks to and fro behind his chair.
+    void Pace() {
+        for (const float side : {0.8f, -0.8f, 0.8f})
+            bot.WalkStraightTo(BehindHim + Vec3(0, 0, side));
+    }
+
+    void OpenTheCloset() {
+        PutPlayer(Find("LivingRoomCloset").TransformPoint({0, 0, 1.2f}));
+        bot.Use("LivingRoomCloset/LeftDoor");
+        bot.Wait(0.5f);
+        bot.LookAt(Find("LivingRoomCloset").Position() + Axis::Up * 1.5f);
+    }
+
+    void StepIntoTheCloset() {
+        bot.Move({0, 1});
+        bot.WaitUntil("the closet to hide the player",
+                      [] { return Find<Ai::HidingPlace>("LivingRoomCloset").IsPlayerInside(); });
+        bot.Move({});
+    }
+
+    static void ShootHim() {
+        SceneObject& berry = CreateSceneObject("Berry");
+        berry.SetTag("Projectile");
+        berry.SetPosition(HisPosition() + Vec3(0, 2.3f, 0));
+        berry.AddComponent<SphereCollider>().SetRadius(0.03f);
+        berry.AddComponent<Rigidbody>().SetVelocity({0, -5, 0});
+        DestroyAfter(berry, 0.3f);
+    }
+};
+
+TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
+    EnterHouse();
+    PutPlayer(OnTheLanding);
+    CallHimOut();
+    AwaitState(State::SpottedPlayer);
+    AwaitState(State::Pursuit, 1);
+    ASSERT_TRUE(RunUntil(IsCaught, 5));
+    ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
+    EXPECT_LT(glm::distance(Bot::Position(), Find("EntranceStart").Position()), 0.5f);
+    EXPECT_LT(glm::distance(HisPosition(), Find("PatrolStreamingRoom").Position()), 0.5f);
+    AwaitState(State::Work, 2);
+    EXPECT_FLOAT_EQ(Vantor().Agent().Speed(), Vantor().GraphAgent().Value<float>(Ai::Npc::WalkSpeed));
+    EXPECT_TRUE(KeepsWorking(10));
+}
+
+TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
+    EnterHouse();
+    PutPlayer(HisPosition() + Vec3(-0.1f, 0, -0.55f));
+    ASSERT_TRUE(RunUntil(IsCaught, 1));
+    EXPECT_LT(Vantor().Owner().Forward().z, -0.9f);
+    ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
+    EXPECT_LT(glm::distance(HisPosition(), Find("PatrolStreamingRoom").Position()), 0.5f);
+    EXPECT_FALSE(Find("Typing").IsActiveSelf()) << "His work has ended";
+}
+
+TEST_F(Encounter, AsAGuestThePlayerIsIgnored) {
+    EnterHouse(Guest);
+    PutPlayer(BehindHim);
+    Pace();
+    PutPlayer(OnTheLanding);
+    CallHimOut();
+    EXPECT_FALSE(RunUntil([] { return IsCaught() || HisState() == State::Pursuit; }, 15));
+}
+
+TEST_F(Encounter, AWallHidesThePlayerWhomAnOpenDoorShows) {
+    EnterHouse();
+    PutPlayer({7, Upstairs, 11});
+    // Held still inside his room, facing the door to the landing.
+    const auto lookFrom = [&](float z) {
+        Vantor().DisableAgent();
+        Vantor().Owner().SetPositionAndRotation({13, Upstairs, z}, FromEuler({0, -90, 0}));
+        Run(1);
+        return Vantor().Detector().IsPlayerSpotted();
+    };
+    EXPECT_FALSE(lookFrom(11));
+    Find("StreamingRoomDoor/Leaf").GetComponentInParent<Interactive::DoorComponent>()->Open(false);
+    EXPECT_FALSE(lookFrom(12.5f));
+    EXPECT_TRUE(lookFrom(11));
+}
+
+TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {
+    EnterHouse();
+    PutPlayer(BehindHim);
+    bot.Crouch();
+    Pace();
+    EXPECT_TRUE(KeepsWorking(1));
+    bot.Crouch();
+    bot.LookAt(BehindHim + Vec3(0, 1.5f, -2));
+    bot.Move({0, 1});
+    bot.WaitUntil("him to hear a step", [] { return HisState() != State::Work; }, 1);
+    EXPECT_EQ(HisState(), State::Pursuit);
+}
+
+TEST_F(Encounter, HeGivesUpOnAPlayerWhoGetsAway) {
+    EnterHouse();
+    PutPlayer(OnTheLanding);
+    CallHimOut();
+    AwaitState(State::Pursuit);
+    PutPlayer(Find("PatrolKitchen").Position());
+    AwaitState(State::PursuitLost, 4);
+    Step(2);
+    PutPlayerAway();
+    ASSERT_TRUE(RunUntil([] { return glm::distance(HisPosition(), Find("PatrolKitchen").Position()) < 0.5f; }, 30));
+    AwaitState(State::Patrol, 40);
+    AwaitState(State::Work, 30);
+}
+
+TEST_F(Encounter, HeWalksPastAClosetThatHeDidNotSeeThePlayerEnter) {
+    EnterHouse();
+    OpenTheCloset();
+    StepIntoTheCloset();
+    CallHimOut();
+    EXPECT_FALSE(RunUntil([] { return IsCaught() || HisState() == State::Pursuit; }, 80));
+}
+
+TEST_F(Encounter, HeOpensTheClosetThatThePlayerFledInto) {
+    EnterHouse(Easy);
+    OpenTheCloset();
+    Vantor().Agent().SetEnabled(true);
+    Vantor().Agent().Warp({1.2f, 0, 6.9f}); // Across the room from it.
+    Vantor().FacePlayer();
+    AwaitState(State::SpottedPlayer, 1);
+    StepIntoTheCloset();
+    AwaitState(State::CheckHidingPlace, 3);
+    EXPECT_FALSE(IsCaught());
+    ASSERT_TRUE(RunUntil(IsCaught, 8));
+    EXPECT_TRUE(Find<Interactive::DualStateInteractor>("LivingRoomCloset").IsOpened());
+
+    ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
+    bot.Wait(1);
+    bot.WalkStraightTo(Bot::Position() + Axis::Right); // Being caught has ended the hiding.
+}
+
+TEST_F(Encounter, ABerryStopsHimAndHeCatchesNobodyUntilHeRecovers) {
+    EnterHouse();
+    PutPlayer(OnTheLanding);
+    CallHimOut();
+    AwaitState(State::SpottedPlayer);
+    ShootHim();
+    AwaitState(State::Stunned, 1);
+    PutPlayer(HisPosition() + Vantor().Owner().Forward() * 1.0f);
+    EXPECT_FALSE(RunUntil(IsCaught, 7));
+    EXPECT_TRUE(RunUntil(IsCaught, 3));
+}
+
+TEST_F(Encounter, HeComesToANoiseThatReachesHim) {
+    EnterHouse(Hard);
+    const Vec3 spot = Find("PatrolStreamingRoom").Position();
+    auto& noises = Service<NoiseSystem::INoiseEventsSystem>();
+    const auto emit = [&](const char* place, float radius) {
+        noises.Emit(Find(place).Position() + Axis::Up * 0.5f, radius, 1, Find(place),
+                    NoiseSystem::NoiseType::Undefined);
+    };
+    emit("PatrolStreamingRoom", 2); // It does not carry so far.
+    emit("WorkStove", 20);          // Right under him, but a long walk away.
+    EXPECT_TRUE(KeepsWorking(1));
+    emit("PatrolStreamingRoom", 4);
+    AwaitState(State::CheckNoise, 0.1f);
+    AwaitState(State::Work, 15);
+    EXPECT_LT(glm::distance(HisPosition(), spot), 0.5f);
+}
+
+} // namespace
+} // namespace CodeBase::Testing

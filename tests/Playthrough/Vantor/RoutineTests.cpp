@@ -1,0 +1,150 @@
+#include "CodeBase/Ai/Points/NpcDecoy.h"
+#include "Playthrough/Vantor/VantorTest.h"
+
+#include <set>
+
+namespace CodeBase::Testing {
+namespace {
+
+using Interactive::DoorComponent;
+
+class VantorAlone : public VantorTest, public ::testing::WithParamInterface<int> {
+protected:
+    /// Follows him for that long and gives the points that he worked at. It is an error if he stands about,
+    /// walks through a closed door, or starts work without having walked there.
+    std::set<std::string> Watch(float minutes) {
+        const RefList<DoorComponent> doors = FindComponents<DoorComponent>();
+        frameTime = 1.0f / 15;
+        std::set<std::string> visited;
+        Vec3 lastPlace = HisPosition();
+        double lastMove = Time::Now();
+        for (const double end = Time::Now() + minutes * 60; Time::Now() < end; Step()) {
+            const Vec3 place = HisPosition();
+            const auto require = [&](bool holds, const char* fault) {
+                if (!holds)
+                    throw Error("Vantor {} at ({:.1f}, {:.1f}, {:.1f})", fault, place.x, place.y, place.z);
+            };
+            const std::string work = HisWork();
+            if (!work.empty())
+                visited.insert(work);
+            require(glm::distance(place, lastPlace) < 1.7f, "jumped");
+            if (!work.empty() || glm::distance(place, lastPlace) > 0.5f) {
+                lastPlace = place;
+                lastMove = Time::Now();
+            }
+            require(Time::Now() - lastMove < 3, "is stuck");
+            for (const auto& door : doors)
+                require(door->IsOpened() || !door->DoorBounds().Contains(place + Axis::Up), "is in a closed door");
+        }
+        return visited;
+    }
+};
+
+TEST_P(VantorAlone, VisitsEveryWorkPointInHalfAnHourAndIsNeverStuck) {
+    EnterHouse(GetParam());
+    PutPlayerAway();
+    EXPECT_THAT(Watch(30), ::testing::UnorderedElementsAre("DeskPoint", "StovePoint", "DiningPoint", "TelevisionPoint",
+                                                           "WeightsPoint"));
+}
+
+TEST_F(VantorAlone, WorksInTheYardToo) {
+    Enter("Yard", Guest);
+    EXPECT_THAT(Watch(15),
+                ::testing::UnorderedElementsAre("RakePoint", "BarbecuePoint", "PatioPoint", "VegetablesPoint"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachDifficulty, VantorAlone, ::testing::Range(0, 4));
+
+TEST_F(VantorTest, TheMicrowaveDrawsHimDownstairsAndHeGoesBackToWork) {
+    EnterHouse();
+    PutPlayer(Find("PatrolKitchen").Position());
+    bot.Use("MicrowaveSet");
+    AwaitState(State::CheckDecoy, 1);
+    PutPlayerAway();
+    AwaitState(State::Patrol, 60);
+    EXPECT_LT(glm::distance(HisPosition(), Find("DecoyMicrowave").Position()), 0.5f);
+    EXPECT_GT(Vantor().Owner().Forward().z, 0.95f) << "He faces it";
+    AwaitState(State::Work, 30);
+}
+
+TEST_F(VantorTest, HeExaminesAndShutsADoorThatThePlayerLeftOpen) {
+    EnterHouse();
+    PutPlayer(Find("PatrolLandingNorth").Position());
+    bot.Use("BedroomDoor/Leaf");
+    PutPlayerAway();
+    AwaitState(State::CheckAnomaly, 400);
+    const auto door = Vantor()
+                          .GraphAgent()
+                          .Value<Ref<Ai::Anomaly>>(Ai::Npc::CurrentAnomaly)
+                          ->Owner()
+                          .GetComponentInParent<DoorComponent>();
+    EXPECT_TRUE(door->IsOpened());
+    AwaitState(State::Patrol, 20);
+    EXPECT_FALSE(door->IsOpened());
+    EXPECT_FALSE(RunUntil([] { return HisState() == State::CheckAnomaly; }, 30));
+}
+
+TEST_F(VantorTest, AnOpenChestSendsHimToCheckTheMainDoor) {
+    EnterHouse();
+    PutPlayer(Find("PatrolBedroom").Position());
+    bot.Use("BedroomChest/Lid");
+    PutPlayerAway();
+    Vantor().GraphAgent().SetValue("PatrolWaypoints", RefList<SceneObject>{Find("PatrolBedroom")});
+    Vantor().GraphAgent().SetValue(Ai::Npc::CurrentState, State::Patrol);
+    AwaitState(State::CheckDecoy, 20);
+    AwaitState(State::Patrol, 60);
+    EXPECT_LT(glm::distance(HisPosition(), Find("DoorMain").Position()), 1.5f);
+}
+
+TEST_F(VantorTest, HisFeetCarryHim) {
+    EnterHouse();
+    PutPlayerAway();
+    Find<Ai::NpcDecoy>("MicrowaveDecoy").DrawAttention();
+    Run(1);
+    float stepped = 0;
+    float slid = 0;
+    for (Vec3 before = HisPosition(); Vantor().Agent().IsEnabled(); before = HisPosition()) {
+        Step();
+        const Vec3 step = Find<Animator>("Vantor/Figure").DeltaPosition();
+        stepped += glm::length(step);
+        slid += glm::length(ProjectOnPlane(HisPosition() - before - step, Axis::Up));
+    }
+    EXPECT_GT(stepped, 15);
+    EXPECT_LT(slid / stepped, 0.1f);
+}
+
+TEST_F(VantorTest, HisGraphUsesEveryAction) {
+    const std::string graph = Subsystem<ContentFiles>().Read("behaviours/Vantor.json");
+    const auto actions = GetRuntime().Types().DerivedFrom(typeid(ActionNode));
+    EXPECT_EQ(actions.size(), 26u);
+    for (const TypeInfo* action : actions)
+        EXPECT_NE(graph.find('"' + action->Name() + '"'), std::string::npos) << action->Name();
+}
+
+TEST_F(VantorTest, HisChatCallsHimBackToHisDesk) {
+    EnterHouse();
+    PutPlayerAway();
+    ASSERT_TRUE(RunUntil([] { return !HisWork().empty() && HisWork() != "DeskPoint"; }, 120));
+    Find<Ai::NpcDistraction>("ChatDistraction").Distract();
+    Run(55);
+    EXPECT_EQ(HisState(), State::Distracted);
+    EXPECT_LT(glm::distance(HisPosition(), Find("WorkDeskSeat").Position()), 0.05f);
+    AwaitState(State::Work, 60);
+}
+
+TEST_F(VantorTest, PauseFreezesHim) {
+    EnterHouse();
+    Find<Ai::NpcDecoy>("TelevisionDecoy").DrawAttention();
+    bot.Wait(2);
+    bot.Pause();
+    bot.Wait(0.2f);
+    const Vec3 frozen = HisPosition();
+    bot.Wait(5);
+    EXPECT_EQ(HisPosition(), frozen);
+    bot.Press("CloseSettings");
+    bot.Wait(3);
+    EXPECT_GT(glm::distance(HisPosition(), frozen), 1);
+}
+
+} // namespace
+} // namespace CodeBase::Testing
