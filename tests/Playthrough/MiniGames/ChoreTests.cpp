@@ -1,0 +1,114 @@
+#include "Engine/Rendering/Camera.h"
+#include "Playthrough/MiniGames/MiniGameTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+struct Chores : MiniGameTest {
+    static int Percent() { return std::stoi(DigitsIn("PlayerTaskView", "Progress")); }
+    static bool IsRunning() { return Find("PlayerTaskView").IsActiveSelf(); }
+
+    void PullUpUntil(int percent) {
+        for (int taps = 0; taps < 200 && IsRunning() && Percent() < percent; ++taps) {
+            bot.ClickAt(Screen::Center());
+            bot.Wait(0.1f);
+        }
+    }
+
+    /// Sprays across the fence panel at that height.
+    void Spray(float height) {
+        const SceneObject& panel = Find("PaintingChore");
+        const auto at = [&](float x) {
+            return Camera::Main()->WorldToScreenPoint(panel.TransformPoint({x, height, 0}));
+        };
+        bot.Drag(at(1.15f), at(-1.15f), 40);
+        bot.Step(5);
+    }
+};
+
+TEST_F(Chores, PullUpsNeedQuickTapsAndStartAgainFromNothing) {
+    Play("4.House");
+    Begin("PullUpChore/Start");
+    for (int taps = 0; taps < 6; ++taps) {
+        bot.ClickAt(Screen::Center());
+        bot.Wait(1.1f);
+    }
+    EXPECT_EQ(Percent(), 0);
+    PullUpUntil(40);
+    EXPECT_EQ(Percent(), 40);
+    Leave();
+    EXPECT_FALSE(Flag("PullUpsDone"));
+
+    Begin("PullUpChore/Start");
+    EXPECT_EQ(Percent(), 0);
+    PullUpUntil(100);
+    WaitForControl();
+    EXPECT_TRUE(Flag("PullUpsDone"));
+}
+
+TEST_F(Chores, EveryStainIsWipedAway) {
+    Play("4.House");
+    const auto wipe = [&](int count) {
+        for (int i = 0; i < count * 4; ++i)
+            bot.Press(Find(fmt::format("CleaningChore/Dirt{}", i / 4 + 1)));
+    };
+    Begin("CleaningChore/Start");
+    wipe(3);
+    EXPECT_EQ(Percent(), 50);
+    Leave();
+    EXPECT_FALSE(Flag("CleaningDone"));
+
+    Begin("CleaningChore/Start");
+    wipe(6);
+    WaitForControl();
+    EXPECT_TRUE(Flag("CleaningDone"));
+}
+
+TEST_F(Chores, ARewardSkipsAChore) {
+    Play("4.House");
+    Begin("PullUpChore/Start");
+    bot.Press("WatchAd");
+    bot.WaitUntil("the reward", [] { return Flag("PullUpsDone"); }, 30);
+    WaitForControl();
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Chores, TheFenceIsPaintedStrokeByStroke) {
+    Play("Yard");
+    Begin("PaintingChore/Start");
+    Spray(0.8f);
+    EXPECT_NEAR(Percent(), 20, 4);
+
+    // Leaving in the middle of a stroke puts the can down.
+    Subsystem<Devices>().Send(MouseButton::Left, true);
+    bot.Step(3);
+    EXPECT_TRUE(Find("PaintingChore/Can").IsActiveSelf());
+    Leave();
+    EXPECT_FALSE(Find("PaintingChore/Can").IsActiveSelf());
+    Subsystem<Devices>().Send(MouseButton::Left, false);
+    EXPECT_FALSE(Flag("PaintingDone"));
+
+    Begin("PaintingChore/Start");
+    Spray(0.13f);
+    EXPECT_LT(Percent(), 22) << "the first attempt's paint is gone";
+    for (int row = 1; row < 6 && IsRunning(); ++row)
+        Spray(0.13f + 0.27f * static_cast<float>(row));
+    WaitForControl();
+    EXPECT_TRUE(Flag("PaintingDone"));
+}
+
+TEST_F(Chores, BoxesAreCarriedOneAtATime) {
+    Play("Basement");
+    for (int carried = 0; carried < 3; ++carried) {
+        EXPECT_FALSE(Flag("BoxesDone"));
+        bot.Use("FullPallet");
+        bot.Click();
+        EXPECT_EQ(Find<Text>("FullPallet/Counter").GetText(), fmt::format("{}/3", 2 - carried));
+        bot.Use("EmptyPallet");
+    }
+    bot.Step(3);
+    EXPECT_TRUE(Flag("BoxesDone"));
+}
+
+} // namespace
+} // namespace CodeBase::Testing

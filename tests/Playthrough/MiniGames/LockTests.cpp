@@ -1,0 +1,108 @@
+#include "CodeBase/GameplayFeatures/CombinationLock/LockComponent.h"
+#include "CodeBase/GameplayFeatures/ObjectInspection/ObjectInspectionSystem.h"
+#include "CodeBase/GameplayFeatures/Timer/TimerFeatureSystem.h"
+#include "Playthrough/MiniGames/MiniGameTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+using namespace GameplayFeatures;
+
+struct Locks : MiniGameTest {
+    void Type(const std::string& digits) {
+        for (const char digit : digits)
+            bot.Press(Find(std::string("MainDoorLock/Key") + digit));
+    }
+};
+
+TEST_F(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
+    Play("4.House");
+    const std::string code = ReadCode("CodeNote");
+    ASSERT_EQ(code.size(), 4u);
+
+    Begin("MainDoorLock/Cover");
+    Type("00005");
+    EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "0000");
+    Leave();
+    EXPECT_FALSE(Flag("MainDoorUnlocked"));
+
+    Begin("MainDoorLock/Cover");
+    bot.Press("MainDoorLock/KeyEnter");
+    EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "000");
+    bot.Press("MainDoorLock/KeyClear");
+    Type(code);
+    bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveSelf(); }, 40);
+}
+
+TEST_F(Locks, TheTrophyShowsTheShedsCodeAndAlwaysGoesHome) {
+    Play("4.House");
+    SceneObject& trophy = Find("ShedCodeTrophy");
+    const Vec3 home = trophy.Position();
+    Begin(trophy);
+    const Vec3 view = Camera::Main()->Owner().Forward();
+    EXPECT_LT(glm::dot(trophy.Up(), view), 0.1f);
+    for (int drags = 0; drags < 12 && glm::dot(trophy.Up(), view) < 0.9f; ++drags)
+        bot.Drag(Screen::Center(), Screen::Center() + Vec2(0, 200));
+    EXPECT_GT(glm::dot(trophy.Up(), view), 0.9f);
+    const auto stored = Service<DataStorage::IRuntimeValueRegistry>().TryGetValue<std::vector<int>>("ShedCode");
+    EXPECT_EQ(DigitsIn("ShedCodeTrophy", "Code"), Password{stored.value()}.Digits());
+
+    bot.Press(*Shown("FeatureView", "Leave"));
+    bot.Wait(0.15f);
+    ASSERT_GT(glm::distance(trophy.Position(), home), 0.01f);
+    auto& inspection = Service<ObjectInspectionSystem>();
+    inspection.InspectObject(*trophy.GetComponent<ObjectInspectionComponent>());
+    bot.Wait(0.5f);
+    inspection.EndInspection();
+    WaitForControl();
+    EXPECT_LT(glm::distance(trophy.Position(), home), 0.001f);
+}
+
+TEST_F(Locks, TheNoteByThePondOpensTheWheelLock) {
+    Play("Yard");
+    std::string code;
+    for (const char* note : {"PondNote1", "PondNote2", "PondNote3"})
+        if (Find(note).IsActiveSelf())
+            code += ReadCode(note);
+    ASSERT_EQ(code.size(), 4u);
+
+    Begin("ShedLock/Cover");
+    bot.Press("ShedLock/Wheel1");
+    Leave();
+    Begin("ShedLock/Cover");
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        SceneObject& wheel = Find(fmt::format("ShedLock/Wheel{}", i + 1));
+        for (int turns = 0; turns < 10 && wheel.GetComponent<LockPart>()->GetValue() != code[i] - '0'; ++turns) {
+            EXPECT_FALSE(Flag("ShedLockOpened"));
+            bot.Press(wheel);
+            bot.Wait(0.3f);
+        }
+    }
+    WaitForControl();
+    EXPECT_TRUE(Flag("ShedLockOpened"));
+}
+
+TEST_F(Locks, AStoredCombinationThatIsNoneOfThePasswordsIsAnErrorNamingTheKey) {
+    Play("4.House");
+    auto& values = Service<DataStorage::IRuntimeValueRegistry>();
+    values.SetValue("ShedCode", std::vector{1, 1});
+    EXPECT_THAT(FailureOf([&] { Find<LockComponent>("ShedCodeTrophy").Init(values); }),
+                ::testing::HasSubstr("\"ShedCode\""));
+}
+
+using Timer = MiniGameTest;
+
+TEST_F(Timer, FillsAndHidesItselfAndADurationOfZeroIsFull) {
+    Play("4.House");
+    auto& timer = Service<TimerFeatureSystem>();
+    timer.Start(2);
+    Step(61);
+    EXPECT_EQ(DigitsIn("TimerFeatureView", "Progress"), "50");
+    Step(61);
+    EXPECT_FALSE(timer.View().IsShown());
+    timer.Start(0);
+    EXPECT_EQ(DigitsIn("TimerFeatureView", "Progress"), "100");
+}
+
+} // namespace
+} // namespace CodeBase::Testing

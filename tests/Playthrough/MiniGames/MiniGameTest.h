@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CodeBase/DataStorage/RuntimeValueRegistry.h"
+#include "Engine/UI/Text.h"
+#include "Support/Bot.h"
+#include "Support/GameTest.h"
+
+namespace CodeBase::Testing {
+
+/// A level on the difficulty at which Vantor leaves the player alone.
+class MiniGameTest : public GameTest {
+protected:
+    void Play(const std::string& level) {
+        Subsystem<Preferences>().SetString("DifficultyData", R"({"difficultyID": 0})");
+        Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted": true})");
+        Boot(level);
+        WaitForControl();
+    }
+
+    void WaitForControl() {
+        bot.WaitUntil("the crosshair", [] { return Cursor::IsLocked(); }, 60);
+        bot.Wait(0.7f);
+    }
+
+    /// Clicks the thing that starts a mini-game, and waits for the camera to arrive.
+    void Begin(const Bot::Target& start) {
+        bot.Use(start);
+        bot.WaitUntil("feature mode", [] { return !Cursor::IsLocked(); }, 1);
+        bot.Wait(0.7f);
+    }
+
+    void Leave() {
+        bot.Pause();
+        WaitForControl();
+    }
+
+    static bool Flag(const std::string& key) {
+        return Service<DataStorage::IRuntimeValueRegistry>().TryGetValue<bool>(key).value_or(false);
+    }
+
+    /// An object in a panel or level that is showing; the playthrough and the level each have a copy of some panels.
+    static Ref<SceneObject> Shown(std::string_view root, std::string_view path) {
+        for (SceneObject* top : Subsystem<SceneManager>().Roots())
+            if (const Ref<SceneObject> found = top->Name() == root ? top : top->Find(root);
+                found && found->IsActiveInHierarchy())
+                return found->Find(path);
+        return {};
+    }
+
+    /// The first run of digits in a text that is showing.
+    static std::string DigitsIn(std::string_view root, std::string_view path) {
+        const Text& label = *Shown(root, path)->GetComponent<Text>();
+        const std::string& text = label.GetText();
+        const std::size_t first = text.find_first_of("0123456789");
+        return label.IsActiveAndEnabled() && first != std::string::npos
+                   ? text.substr(first, text.find_first_not_of("0123456789", first) - first)
+                   : "";
+    }
+
+    std::string ReadCode(const Bot::Target& note) {
+        Begin(note);
+        std::string digits = DigitsIn("ReadingView", "Body");
+        Leave();
+        EXPECT_FALSE(Shown("ReadingView", "Body"));
+        return digits;
+    }
+
+    Bot bot;
+};
+
+} // namespace CodeBase::Testing
