@@ -48,6 +48,11 @@ bool IsInSight(Vec3 eyes, Vec3 point, const SceneObject& object) {
 } // namespace
 
 Bot::Target::Target(const char* path) : object(FindObject(path)) {
+    // A panel may exist twice, for the playthrough and for the level; the one that is shown is meant.
+    for (const SceneObject* root : Subsystem<SceneManager>().Roots())
+        if (object && !object->IsActiveInHierarchy() && root->IsActiveSelf())
+            if (const Ref<SceneObject> other = root->Find(path))
+                object = other;
     if (!object)
         Fail(fmt::format("there is no {}", path));
 }

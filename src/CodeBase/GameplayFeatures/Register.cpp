@@ -1,8 +1,12 @@
 #include "CodeBase/GameplayFeatures/Register.h"
 
 #include "CodeBase/Flow/Graph/Nodes.h"
+#include "CodeBase/GameplayFeatures/CarControl/CarControlSystem.h"
 #include "CodeBase/GameplayFeatures/CombinationLock/LockComponent.h"
 #include "CodeBase/GameplayFeatures/FeatureState.h"
+#include "CodeBase/GameplayFeatures/Fishing/FishingControlSystem.h"
+#include "CodeBase/GameplayFeatures/FloorTiles/TileSequenceSystem.h"
+#include "CodeBase/GameplayFeatures/Football/FootballSystem.h"
 #include "CodeBase/GameplayFeatures/ObjectInspection/ObjectInspectionSystem.h"
 #include "CodeBase/GameplayFeatures/Reading/ReadingSystem.h"
 #include "CodeBase/GameplayFeatures/Timer/TimerFeatureSystem.h"
@@ -51,8 +55,12 @@ void FeatureInstaller::Register(ContainerBuilder& builder) {
     Add<FeatureViewProxy>(builder);
     Add<FeatureService>(builder).As<Input::PauseActionsListener>();
     Add<ObjectInspectionSystem>(builder).As<Input::LookActionsListener>();
+    Add<FootballSystem>(builder).As<Input::PointerListener>();
     Add<ReadingSystem>(builder);
     Add<TimerFeatureSystem>(builder);
+    Add<CarControlSystem>(builder).As<Input::PlayerActionsListener>();
+    Add<FishingControlSystem>(builder).As<Input::PlayerActionsListener>();
+    Add<TileSequenceSystem>(builder);
     Add<FeatureState>(builder);
 }
 
@@ -63,6 +71,10 @@ void RegisterGameplayFeatures(Runtime& runtime) {
     RegisterObjectInspection(runtime);
     RegisterReading(runtime);
     RegisterTimer(runtime);
+    RegisterFloorTiles(runtime);
+    RegisterFootball(runtime);
+    RegisterCarControl(runtime);
+    RegisterFishing(runtime);
 }
 
 } // namespace CodeBase::GameplayFeatures

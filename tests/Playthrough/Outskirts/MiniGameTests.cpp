@@ -1,0 +1,180 @@
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Rendering/Effects.h"
+#include "OutskirtsTest.h"
+
+#include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
+#include "CodeBase/Interactive/DualStateInteractor.h"
+#include "Engine/UI/Text.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+class MiniGameTest : public OutskirtsTest {
+protected:
+    void Begin(const char* object) {
+        bot.Use(object);
+        bot.WaitUntil("the mini-game", [] { return !Cursor::IsLocked(); });
+        bot.Wait(1.2f);
+    }
+
+    void AwaitNormalPlay() {
+        bot.Move({});
+        bot.WaitUntil("normal play", [] { return Cursor::IsLocked(); });
+        bot.Wait(1);
+    }
+
+    void Leave() {
+        bot.Pause();
+        AwaitNormalPlay();
+    }
+
+    static std::string Label(const char* name) { return Bot::Target(name).object->GetComponent<Text>()->GetText(); }
+
+    /// Drags until the aiming line passes through the point, and lets go once `isClear`.
+    void KickAt(Vec3 point, const std::function<bool()>& isClear) {
+        auto& devices = Subsystem<Devices>();
+        devices.MoveMouseTo({640, 200});
+        devices.Send(MouseButton::Left, true);
+        bot.Step(2);
+        devices.MoveMouseBy({0, 100});
+        for (int frame = 0; frame < 40; ++frame) {
+            bot.Step();
+            const auto& line = Find<LineRenderer>("AimLine");
+            const Vec3 near = line.GetPosition(5), far = line.GetPosition(6);
+            devices.MoveMouseBy(Vec2(point - glm::mix(near, far, (point.z - near.z) / (far.z - near.z))) * 40.0f);
+        }
+        bot.WaitUntil("a clear shot", isClear);
+        devices.Send(MouseButton::Left, false);
+        const std::string kicksLeft = Label("Kicks");
+        bot.WaitUntil("the kick's result", [&] { return Cursor::IsLocked() || Label("Kicks") != kicksLeft; });
+        bot.Wait(1.2f);
+    }
+
+    void Score() {
+        const Vec3 target = Find("Penalties/Target").Position();
+        KickAt(target, [&, last = 0.0f]() mutable {
+            const float gap = std::abs(Find("KeeperStand").Position().x - target.x);
+            return std::exchange(last, gap) < gap && gap > 0.3f && gap < 0.4f;
+        });
+    }
+
+    void HookAt(const char* item) {
+        const auto offset = [&] { return Find(item).Position() - Find("Barb").Position(); };
+        bot.WaitUntil("the hook to be over it", [&] {
+            bot.Move(Vec2(offset().x, offset().z) * 15.0f);
+            return std::hypot(offset().x, offset().z) < 0.04f;
+        });
+        bot.Move({});
+        bot.Press("DropHook");
+    }
+
+    void DriveThrough(std::initializer_list<Vec2> points) {
+        for (const Vec2& point : points) {
+            bot.WaitUntil(fmt::format("the car to pass ({}, {})", point.x, point.y), [&] {
+                const Vec3 ahead = Find("ToyCar").InverseTransformPoint({point.x, 0, point.y});
+                bot.Move({std::atan2(ahead.x, ahead.z) * 3, 1});
+                return Cursor::IsLocked() || std::hypot(ahead.x, ahead.z) < 0.5f;
+            });
+        }
+    }
+};
+
+TEST_F(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
+    Enter("Yard");
+    Begin("WaitingBall");
+    Score();
+    EXPECT_EQ(Label("Goals"), "1/3");
+    bot.Press("NextKick");
+    Leave();
+    bot.Wait(1);
+    EXPECT_FALSE(Find("Penalties/Target").IsActiveSelf());
+
+    Begin("WaitingBall");
+    EXPECT_EQ(Label("Goals"), "0/3");
+    for (int kick = 0; kick < 5; ++kick)
+        KickAt(Find("GoalFrame").Position() + Vec3(2.6f, 1, 0), [] { return true; });
+    AwaitNormalPlay();
+    EXPECT_TRUE(IsSet("PenaltiesLost"));
+    EXPECT_FALSE(IsSet("PenaltiesWon"));
+
+    Begin("WaitingBall");
+    while (!Cursor::IsLocked())
+        Score();
+    EXPECT_TRUE(IsSet("PenaltiesWon"));
+}
+
+TEST_F(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
+    Enter("Yard");
+    Begin("PondGame/Water");
+    const float top = Find("PondGame/Hook").Position().y;
+    HookAt("SunkenSponge");
+    bot.WaitUntil("the sponge to come up", [] { return !Find("SunkenSponge").IsActiveSelf(); });
+    bot.Press("DropHook");
+    bot.Wait(0.3f);
+    Leave();
+    EXPECT_FALSE(IsSet("ShedKeyFished"));
+
+    Begin("PondGame/Water");
+    EXPECT_EQ(Find("PondGame/Hook").Position().y, top);
+    for (int attempt = 0; attempt < 6 && !IsSet("ShedKeyFished"); ++attempt) {
+        HookAt("SunkenKey");
+        bot.Wait(2);
+    }
+    EXPECT_TRUE(IsSet("ShedKeyFished"));
+    AwaitNormalPlay();
+}
+
+TEST_F(MiniGameTest, TheTilesUnlockTheRoomFromWhichTheCarIsDrivenToTheFuse) {
+    Enter("Basement");
+    bot.WalkTo(Vec3(13.8f, 0, 9.75f));
+    bot.LookAt("TileHint");
+    const auto& order = Find<GameplayFeatures::FloorTileComponent>("TilePuzzle").Sequence();
+    const auto standOn = [&](const Ref<GameplayFeatures::FloorTile>& tile) {
+        const Vec3 place = tile->Owner().Position();
+        const Vec3 aisle(place.x, 0, 9.75f);
+        bot.WalkStraightTo(aisle, 0.1f);
+        bot.WalkStraightTo(place);
+        bot.Wait(1);
+        bot.WalkStraightTo(aisle, 0.1f);
+    };
+    standOn(order[0]);
+    EXPECT_TRUE(order[0]->IsSolved());
+    standOn(order[2]);
+    EXPECT_FALSE(order[0]->IsSolved());
+    bot.WalkStraightTo({19.3f, 0, 9.75f});
+    bot.Use("FuseRoomDoor");
+    EXPECT_FALSE(Find<Interactive::DualStateInteractor>("FuseRoomDoor").IsOpened());
+    std::ranges::for_each(order, standOn);
+    ASSERT_TRUE(IsSet("TilesSolved"));
+
+    Begin("Remote");
+    DriveThrough({{20.6f, 4.2f}});
+    Leave();
+    bot.Wait(1);
+    EXPECT_LT(glm::length(Find<Rigidbody>("ToyCar").Velocity()), 0.05f);
+    Begin("Remote");
+    bot.Press("ToTheStart");
+    EXPECT_LT(glm::distance(Find("ToyCar").Position(), Find("CarStart").Position()), 0.05f);
+    EXPECT_FALSE(IsSet("FuseFetched"));
+
+    DriveThrough({{20.6f, 4.2f},
+                  {19, 5},
+                  {17.3f, 4.2f},
+                  {15.3f, 4.2f},
+                  {14.5f, 3},
+                  {15.6f, 1.95f},
+                  {17.5f, 1.95f},
+                  {21.4f, 1.95f},
+                  {23, 1.9f},
+                  {23.8f, 0.6f},
+                  {22.8f, -0.7f},
+                  {20, -0.7f},
+                  {18, -1.1f},
+                  {16.4f, -0.4f},
+                  {14.5f, -0.7f}});
+    AwaitNormalPlay();
+    EXPECT_TRUE(IsSet("FuseFetched"));
+}
+
+} // namespace
+} // namespace CodeBase::Testing
