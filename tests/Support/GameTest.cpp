@@ -28,6 +28,8 @@ void GameTest::Reopen(std::uint64_t seed) {
 }
 
 void GameTest::Start(const std::string& scene) {
+    if (!playTutorial)
+        Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted":true})");
     Subsystem<SceneManagement::StartOptions>().scene = scene;
     Subsystem<SceneManager>().Load(_bootScene, LoadSceneMode::Single);
 }

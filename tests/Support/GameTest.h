@@ -37,6 +37,8 @@ protected:
 
     /// Otherwise `WaitForLoading` skips the cutscenes that a level opens on.
     bool watchIntro = false;
+    /// Otherwise `Start` marks the tutorial as done in the store.
+    bool playTutorial = false;
 
 private:
     void Open();

@@ -10,6 +10,7 @@
 #include "CodeBase/Gameplay/Scopes/GameplayCoreScope.h"
 #include "CodeBase/Gameplay/Scopes/GameplaySceneScope.h"
 #include "CodeBase/Gameplay/Tasks/TaskComponent.h"
+#include "CodeBase/Gameplay/Tutorial/TutorialState.h"
 #include "Engine/Physics/Physics.h"
 
 namespace CodeBase::Gameplay {
@@ -33,6 +34,7 @@ void RegisterGameplay(Runtime& runtime) {
     RegisterCapture(runtime);
     RegisterHiding(runtime);
     RegisterBoosters(runtime);
+    RegisterTutorial(runtime);
     RegisterEndings(runtime);
     runtime.Types().Add<AutoSceneReadyHandler, TriggerSceneChanger>();
     runtime.Types().Add<GameplayCoreScope, GameplaySceneScope, SceneChanger, PlayerEntrancePoint>();

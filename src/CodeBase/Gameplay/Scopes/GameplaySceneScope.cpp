@@ -13,6 +13,7 @@
 #include "CodeBase/Gameplay/States/MainState.h"
 #include "CodeBase/Gameplay/States/PauseState.h"
 #include "CodeBase/Gameplay/States/PrepareSceneState.h"
+#include "CodeBase/Gameplay/Tutorial/TutorialState.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
 #include "CodeBase/Input/InputSystem.h"
 #include "CodeBase/Parkour/ParkourSystem.h"
@@ -74,6 +75,7 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
     builder.Register<IKToolkit::IKInstaller>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     Utility::Install<EndingSceneInstaller>(builder);
     Utility::Install<BoostersSceneInstaller>(builder);
+    Utility::Install<TutorialInstaller>(builder);
     builder.Register<HidingSystem>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<HidingState>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.RegisterEntryPoint<GameplaySceneFlow>();

@@ -1,6 +1,7 @@
 #include "CodeBase/Gameplay/States/MainState.h"
 
 #include "CodeBase/Gameplay/States/PauseState.h"
+#include "CodeBase/Gameplay/Tutorial/TutorialState.h"
 
 namespace CodeBase::Gameplay {
 
@@ -10,6 +11,10 @@ void PausableState::OnPause() {
 }
 
 Task<> MainState::SwitchOn() {
+    if (!_values.TryGetValue<bool>(TutorialKey).value_or(false)) {
+        Machine().Enter<TutorialState>();
+        co_return;
+    }
     _controls.Start(true);
     _boosters.Show();
     // The click that closed a panel must not land on the world behind it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Gameplay/Boosters/BoostersView.h"
+#include "CodeBase/DataStorage/RuntimeValueRegistry.h"
 #include "CodeBase/Gameplay/States/LevelState.h"
 #include "CodeBase/Gameplay/States/PlayControls.h"
 #include "CodeBase/Gameplay/States/StackStateMachine.h"
@@ -16,7 +17,8 @@ class PausableState : public LevelState, public Input::PauseActionsListener {
 /// Normal play, at the bottom of the stack.
 class MainState : public PausableState {
 public:
-    MainState(PlayControls& controls, BoostersViewProxy& boosters) : _controls(controls), _boosters(boosters) {}
+    MainState(PlayControls& controls, BoostersViewProxy& boosters, DataStorage::IRuntimeValueRegistry& values)
+        : _controls(controls), _boosters(boosters), _values(values) {}
 
     Task<> Enter() override { return _entry = SwitchOn(); }
     Task<> Exit() override;
@@ -27,6 +29,7 @@ private:
 
     PlayControls& _controls;
     BoostersViewProxy& _boosters;
+    DataStorage::IRuntimeValueRegistry& _values;
     Task<> _entry;
 };
 

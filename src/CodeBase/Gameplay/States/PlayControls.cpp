@@ -12,9 +12,20 @@ void PlayControls::Start(bool canWalk) {
 }
 
 void PlayControls::StartInteraction() {
-    _crosshair.SetActiveLockedCursorRaycaster(true);
+    StartClicks();
     _npcs.SetActiveNpc(true);
+}
+
+void PlayControls::StartClicks() {
+    _crosshair.SetActiveLockedCursorRaycaster(true);
     _interaction.SetActive(true);
+}
+
+void PlayControls::SetPlayerActive(bool active) {
+    active ? _cursor.HideCursor() : _cursor.ShowCursor();
+    _movement.SetActive(active);
+    _look.SetActive(active);
+    active ? _mobileInput.Show() : _mobileInput.Hide();
 }
 
 void PlayControls::Stop() {

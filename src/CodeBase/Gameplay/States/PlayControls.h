@@ -24,6 +24,10 @@ public:
     void Start(bool canWalk);
     /// Lets the player click things, and the NPCs act.
     void StartInteraction();
+    /// The same while the NPCs stay as they are.
+    void StartClicks();
+    /// Takes the controls from the player, or gives them back, while the world runs on.
+    void SetPlayerActive(bool active);
     /// Switches all of it off, but for the crosshair, and frees the cursor.
     void Stop();
 

@@ -6,6 +6,10 @@
 
 namespace CodeBase::Gameplay {
 
+Task<> PrepareSceneState::LoadAsync() {
+    _tutorialData = co_await _saves.LoadDataAsync<TutorialData>(TutorialData::TutorialConfigKey);
+}
+
 Task<> PrepareSceneState::Enter() {
     StopGameIfItFails(&PrepareSceneState::Prepare);
     co_await Delay(0.5f);
@@ -34,6 +38,8 @@ void PrepareSceneState::StartScene() {
     _readyHandler.OnSceneReady.Unsubscribe(this);
     _graphs.StartGraphs();
     _values.NotifySceneSubscribers();
+    if (_tutorialData->tutorialCompleted)
+        _values.SetValue(TutorialKey, true);
     ChangeState(false);
 }
 

@@ -4,22 +4,26 @@
 #include "CodeBase/Gameplay/Levels/GameplaySceneService.h"
 #include "CodeBase/Gameplay/Levels/SceneReadyHandler.h"
 #include "CodeBase/Gameplay/States/LevelState.h"
+#include "CodeBase/Gameplay/Tutorial/TutorialData.h"
 #include "CodeBase/Input/CursorProvider.h"
 #include "CodeBase/Player/PlayerInterfaces.h"
+#include "CodeBase/ResourceManagement/LoadUnit.h"
 
 namespace CodeBase::Gameplay {
 
 /// Brings a freshly loaded level to where it can be played, and then leaves by itself.
 /// A level that cannot be prepared stops the game.
-class PrepareSceneState : public LevelState {
+class PrepareSceneState : public LevelState, public ResourceManagement::LoadUnit {
 public:
     PrepareSceneState(Resolver& resolver, Flow::ComponentsRegistry& registry, Player::IPlayerHandler& player,
                       GameplaySceneService& sceneService, Flow::ISceneFlowGraphSystem& graphs,
                       SceneManagement::LoadingScreen& loadingScreen, Input::ICursorProvider& cursor,
-                      SceneReadyHandler& readyHandler, DataStorage::IRuntimeValueRegistry& values)
+                      SceneReadyHandler& readyHandler, DataStorage::IRuntimeValueRegistry& values,
+                      SaveLoad::ISaveLoadService& saves)
         : _resolver(resolver), _registry(registry), _player(player), _sceneService(sceneService), _graphs(graphs),
-          _loadingScreen(loadingScreen), _cursor(cursor), _readyHandler(readyHandler), _values(values) {}
+          _loadingScreen(loadingScreen), _cursor(cursor), _readyHandler(readyHandler), _values(values), _saves(saves) {}
 
+    Task<> LoadAsync() override;
     Task<> Enter() override;
     Task<> Exit() override;
 
@@ -38,6 +42,8 @@ private:
     Input::ICursorProvider& _cursor;
     SceneReadyHandler& _readyHandler;
     DataStorage::IRuntimeValueRegistry& _values;
+    SaveLoad::ISaveLoadService& _saves;
+    std::shared_ptr<TutorialData> _tutorialData;
 };
 
 } // namespace CodeBase::Gameplay

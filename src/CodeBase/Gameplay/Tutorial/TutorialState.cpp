@@ -1,0 +1,67 @@
+#include "CodeBase/Gameplay/Tutorial/TutorialState.h"
+
+#include "CodeBase/Flow/Graph/Nodes.h"
+
+namespace CodeBase::Gameplay {
+namespace {
+
+struct ShowLastTutorialHint : Flow::ActionNode, Flow::ServiceNode<TutorialSystem> {
+    void Run() override { Service().ShowLastHint(); }
+};
+
+} // namespace
+
+TutorialState::TutorialState(PlayControls& controls, TutorialSystem& tutorial,
+                             DataStorage::IRuntimeValueRegistry& values)
+    : _controls(controls), _tutorial(tutorial), _values(values) {
+    tutorial.OnEnd.Subscribe(this, &TutorialState::StartGameplay);
+    tutorial.OnHintHided.Subscribe(this, &TutorialState::EnablePlayer);
+    tutorial.OnHintShowed.Subscribe(this, &TutorialState::DisablePlayer);
+}
+
+Task<> TutorialState::SwitchOn() {
+    _controls.Start(true);
+    _tutorial.HintShowed() ? DisablePlayer() : EnablePlayer(_tutorial.NeedQuestSystem());
+    _tutorial.SetActiveView(true);
+    _tutorial.Start();
+    co_await Delay(0.5f);
+    _controls.StartClicks();
+}
+
+Task<> TutorialState::Exit() {
+    _entry.Cancel();
+    _tutorial.SetActiveView(false);
+    _controls.Stop();
+    _tutorial.End();
+    return {};
+}
+
+void TutorialState::EnablePlayer(bool) {
+    _controls.SetPlayerActive(true);
+}
+
+void TutorialState::DisablePlayer() {
+    _controls.SetPlayerActive(false);
+}
+
+void TutorialState::StartGameplay() {
+    ChangeState(false);
+    _values.SetValue(TutorialKey, true);
+}
+
+void TutorialInstaller::Register(ContainerBuilder& builder) {
+    builder.Register<TutorialState>(Lifetime::Scoped)
+        .AsSelf()
+        .AsImplementedInterfaces()
+        .As<Input::PauseActionsListener>();
+    builder.Register<TutorialSystem>(Lifetime::Scoped)
+        .AsSelf()
+        .AsImplementedInterfaces()
+        .As<Input::GameplayActionsListener>();
+}
+
+void RegisterTutorial(Runtime& runtime) {
+    runtime.Types().Add<TutorialView, TutorialHintView, ShowLastTutorialHint>();
+}
+
+} // namespace CodeBase::Gameplay
