@@ -3,6 +3,7 @@
 #include "CodeBase/Flow/Graph/Nodes.h"
 #include "CodeBase/GameplayFeatures/CarControl/CarControlSystem.h"
 #include "CodeBase/GameplayFeatures/CombinationLock/LockComponent.h"
+#include "CodeBase/GameplayFeatures/Crafting/CraftingSystem.h"
 #include "CodeBase/GameplayFeatures/FeatureState.h"
 #include "CodeBase/GameplayFeatures/Fishing/FishingControlSystem.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/TileSequenceSystem.h"
@@ -54,6 +55,7 @@ decltype(auto) Add(ContainerBuilder& builder) {
 void FeatureInstaller::Register(ContainerBuilder& builder) {
     Add<FeatureViewProxy>(builder);
     Add<FeatureService>(builder).As<Input::PauseActionsListener>();
+    Add<CraftingSystem>(builder).As<Input::PointerListener>();
     Add<ObjectInspectionSystem>(builder).As<Input::LookActionsListener>();
     Add<FootballSystem>(builder).As<Input::PointerListener>();
     Add<ReadingSystem>(builder);
@@ -68,6 +70,7 @@ void RegisterGameplayFeatures(Runtime& runtime) {
     runtime.Types().Add<FeatureComponent, FeatureView>();
     runtime.Types().Add<StartFeature, CompleteFeature, CancelFeature, OnFeatureCompleted, OnFeatureCanceled>();
     RegisterCombinationLock(runtime);
+    RegisterCrafting(runtime);
     RegisterObjectInspection(runtime);
     RegisterReading(runtime);
     RegisterTimer(runtime);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CodeBase/Gameplay/Boosters/BoostersView.h"
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
+#include "CodeBase/Gameplay/Boosters/BoostersView.h"
 #include "CodeBase/Gameplay/States/LevelState.h"
 #include "CodeBase/Gameplay/States/PlayControls.h"
 #include "CodeBase/Gameplay/States/StackStateMachine.h"
