@@ -68,6 +68,19 @@ TEST_F(Boosters, TheOutlineShowsVantorUntilTheLatestBoostEnds) {
     EXPECT_FALSE(IsShown("BoostersView"));
 }
 
+TEST_F(Boosters, ABoostFollowsThePlayerToAnotherLevelAndItsPickupStaysGone) {
+    PlayFromMenu(Guest);
+    bot.Use("OutlineBooster/Shape");
+    for (const char* door : {"YardDoor", "HouseDoor"}) {
+        bot.Use(door);
+        AwaitLevel();
+        EXPECT_TRUE(Find<Outline>("Vantor/Figure").IsEnabled()) << door;
+        EXPECT_EQ(IconCount(), 1);
+    }
+    EXPECT_FALSE(IsShown("OutlineBooster/Pickup"));
+    EXPECT_TRUE(IsShown("SpeedBooster/Pickup"));
+}
+
 TEST_F(Boosters, AnExtraLifeIsAnnounced) {
     PlayFromMenu(Normal);
     Service<LifeBoosterHandler>().AddLife();

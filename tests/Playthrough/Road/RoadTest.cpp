@@ -14,6 +14,10 @@ void RoadTest::PlayFromMenu(Difficulty difficulty) {
 
 void RoadTest::StartPlaying(const char* button) {
     bot.Press(button);
+    AwaitLevel();
+}
+
+void RoadTest::AwaitLevel() {
     AwaitPanel("LoadingScreen");
     WaitForLoading();
     AwaitControl();

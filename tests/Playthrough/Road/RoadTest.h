@@ -17,6 +17,8 @@ protected:
     /// Presses a button that starts a playthrough and waits until the player is in control.
     void StartPlaying(const char* button);
     void LeaveToMenu(const char* button);
+    /// Waits for the loading screen to come and go, and for control.
+    void AwaitLevel();
     /// Waits until the player can walk and click.
     void AwaitControl();
     void AwaitPanel(const char* panel);
