@@ -77,6 +77,26 @@ TEST_F(Lives, GivingUpIsAnEndingThatIsSaved) {
     EXPECT_TRUE(IsGameOverSaved());
 }
 
+TEST_F(Lives, OnlyTheFirstOfTwoAnswersCounts) {
+    const auto pressAtOnce = [](std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons)
+            Find<Button>(button).OnClick();
+    };
+    PlayFromMenu(Hard);
+    GetCaught();
+    ExpectPutBack(1);
+    GetCaught();
+    AwaitPanel("CaptureView");
+    pressAtOnce({"CaptureView/Continue", "CaptureView/Continue", "CaptureView/GiveUp"});
+    ExpectPutBack(0);
+
+    GetCaught();
+    AwaitPanel("EndingView");
+    pressAtOnce({"EndingView/Restart", "EndingView/MainMenu"});
+    AwaitLevel();
+    ExpectPutBack(2);
+}
+
 TEST_F(RoadTest, ASecondPressOfPlayIsIgnored) {
     Boot();
     const auto& play = Find<Button>("Play").OnClick;
