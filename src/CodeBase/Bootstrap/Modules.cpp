@@ -16,12 +16,14 @@
 #include "CodeBase/IKToolkit/IKInstaller.h"
 #include "CodeBase/Input/MobileInput.h"
 #include "CodeBase/Interactive/Register.h"
+#include "CodeBase/Inventory/Register.h"
 #include "CodeBase/MainMenu/MainMenuScope.h"
 #include "CodeBase/Messages/MessageSystem.h"
 #include "CodeBase/NoiseSystem/NoiseEmitter.h"
 #include "CodeBase/OtherGames/OtherGames.h"
 #include "CodeBase/Parkour/Register.h"
 #include "CodeBase/Player/Register.h"
+#include "CodeBase/Quests/Register.h"
 #include "CodeBase/SceneManagement/Register.h"
 #include "CodeBase/Settings/Register.h"
 #include "CodeBase/Test/TestScope.h"
@@ -55,6 +57,8 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Ad::RegisterAd(runtime);
     AppReview::RegisterAppReview(runtime);
     GameplayFeatures::RegisterGameplayFeatures(runtime);
+    Inventory::RegisterInventory(runtime);
+    Quests::RegisterQuests(runtime);
     Gameplay::RegisterGameplay(runtime);
     OtherGames::RegisterOtherGames(runtime);
     CheatMenu::RegisterCheatMenu(runtime);

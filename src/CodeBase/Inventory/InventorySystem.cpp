@@ -4,8 +4,12 @@
 
 namespace CodeBase::Inventory {
 
-InventorySystem::InventorySystem(ItemFactory& factory, Player::IObjectSocket& socket, Flow::ISceneFlowGraphSystem& graphs, InventoryStorage& storage, ItemDatabase& database, ResourceManagement::ILoadingService& loadingService, IInventoryViewProxy& view, Flow::ComponentsRegistry& registry)
-    : _factory(factory), _socket(socket), _graphs(graphs), _storage(storage), _database(database), _loadingService(loadingService), _view(view), _registry(registry) {
+InventorySystem::InventorySystem(ItemFactory& factory, Player::IObjectSocket& socket,
+                                 Flow::ISceneFlowGraphSystem& graphs, InventoryStorage& storage, ItemDatabase& database,
+                                 ResourceManagement::ILoadingService& loadingService, IInventoryViewProxy& view,
+                                 Flow::ComponentsRegistry& registry)
+    : _factory(factory), _socket(socket), _graphs(graphs), _storage(storage), _database(database),
+      _loadingService(loadingService), _view(view), _registry(registry) {
     factory.OnItemCreated.Subscribe(this, &InventorySystem::RegisterItem);
     storage.OnItemPicked.Subscribe(this, &InventorySystem::ItemPicked);
     storage.OnItemRemoved.Subscribe(this, &InventorySystem::RemoveItem);

@@ -17,9 +17,15 @@ public:
 
 /// One level's items: it places those that the player neither holds nor has used up, removes those that are taken,
 /// and brings back those that leave the inventory.
-class InventorySystem : public virtual IInventorySystem, public virtual IItemLoader, public ResourceManagement::LoadUnit, public Flow::Constructed {
+class InventorySystem : public virtual IInventorySystem,
+                        public virtual IItemLoader,
+                        public ResourceManagement::LoadUnit,
+                        public Flow::Constructed {
 public:
-    InventorySystem(ItemFactory& factory, Player::IObjectSocket& socket, Flow::ISceneFlowGraphSystem& graphs, InventoryStorage& storage, ItemDatabase& database, ResourceManagement::ILoadingService& loadingService, IInventoryViewProxy& view, Flow::ComponentsRegistry& registry);
+    InventorySystem(ItemFactory& factory, Player::IObjectSocket& socket, Flow::ISceneFlowGraphSystem& graphs,
+                    InventoryStorage& storage, ItemDatabase& database,
+                    ResourceManagement::ILoadingService& loadingService, IInventoryViewProxy& view,
+                    Flow::ComponentsRegistry& registry);
 
     Task<> LoadAsync() override;
     void Construct() override { _storage.SetLoadItemMethod(*this); }

@@ -33,7 +33,8 @@ void InventorySceneInstaller::Register(ContainerBuilder& builder) {
 
 void RegisterInventory(Runtime& runtime) {
     runtime.Types().Add<ItemsConfigsRepository, CraftConfigsRepository, SpawnPointsConfig>();
-    runtime.Types().Add<Item, ItemSkin, SpawnPoint, SelectableItem, FlashlightUseBehaviour, BerryShooterUseBehaviour, Berry>();
+    runtime.Types()
+        .Add<Item, ItemSkin, SpawnPoint, SelectableItem, FlashlightUseBehaviour, BerryShooterUseBehaviour, Berry>();
     runtime.Types().Add<InventoryView, InventorySlotView, BerryShooterView, SelectableItemView>();
     RegisterInventoryNodes(runtime);
 }

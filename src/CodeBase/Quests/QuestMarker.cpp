@@ -3,7 +3,10 @@
 namespace CodeBase::Quests {
 
 void QuestMarker::Describe(Type<QuestMarker>& type) {
-    type.Base<Component>().Field("questID", &QuestMarker::questID).Field("viewportPadding", &QuestMarker::viewportPadding).Inject(&QuestMarker::Init);
+    type.Base<Component>()
+        .Field("questID", &QuestMarker::questID)
+        .Field("viewportPadding", &QuestMarker::viewportPadding)
+        .Inject(&QuestMarker::Init);
 }
 
 void QuestMarker::Activate(bool active) {
@@ -27,10 +30,13 @@ void QuestMarker::OnLateUpdate() {
         return;
     Owner().SetLocalPosition(_home);
     const Vec3 point = camera->WorldToViewportPoint(Owner().Position());
-    if (point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1)
-        return;
-    const Vec3 edge = camera->ScreenToWorldPoint(Vec3(EdgePoint(point, viewportPadding) * camera->PixelSize(), 1));
-    Owner().SetPosition(MoveTowards(camera->Owner().Position(), edge, camera->farClip));
+    const Vec3 eye = camera->Owner().Position();
+    if (point.z <= 0 || point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1) {
+        const Vec3 edge = camera->ScreenToWorldPoint(Vec3(EdgePoint(point, viewportPadding) * camera->PixelSize(), 1));
+        Owner().SetPosition(MoveTowards(eye, edge, camera->farClip));
+    }
+    // It keeps its size on the screen, however far away it is.
+    Owner().SetLocalScale(Vec3(glm::dot(Owner().Position() - eye, camera->Owner().Forward())));
 }
 
 } // namespace CodeBase::Quests

@@ -79,9 +79,9 @@ void QuestSystem::ShowHint() {
         return;
     }
     _ads.ShowRewardedAd({this, [this](bool earned) {
-        if (earned)
-            ShowQuestHint();
-    }});
+                             if (earned)
+                                 ShowQuestHint();
+                         }});
 }
 
 void QuestSystem::ShowQuestHint() {

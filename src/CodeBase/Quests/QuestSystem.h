@@ -44,9 +44,15 @@ public:
 };
 
 /// The playthrough's quests, in chains, and the one hint that the player may have at a time.
-class QuestSystem : public Input::GameplayActionsListener, public virtual IQuestSystem, public virtual IAddQuestSystem, public virtual ICompleteQuestSystem, public virtual IQuestSystemCallbacks, public virtual Flow::IFlowSystem {
+class QuestSystem : public Input::GameplayActionsListener,
+                    public virtual IQuestSystem,
+                    public virtual IAddQuestSystem,
+                    public virtual ICompleteQuestSystem,
+                    public virtual IQuestSystemCallbacks,
+                    public virtual Flow::IFlowSystem {
 public:
-    QuestSystem(QuestViewProxy& view, SceneManagement::ISceneLoadService& scenes, Ad::IRewardedAdHandler& ads, Analytics::IAnalyticsService& analytics)
+    QuestSystem(QuestViewProxy& view, SceneManagement::ISceneLoadService& scenes, Ad::IRewardedAdHandler& ads,
+                Analytics::IAnalyticsService& analytics)
         : _view(view), _scenes(scenes), _ads(ads), _analytics(analytics) {}
 
     void SetActive(bool active) override;
@@ -55,7 +61,9 @@ public:
     void AddQuest(const QuestData& quest) override;
     void AddItemQuest(QuestData quest, const std::string& itemID) override;
     void CompleteQuest(const std::string& questID) override;
-    bool IsQuestCompleted(const std::string& questID) const { return std::ranges::count(_completedQuests, questID) > 0; }
+    bool IsQuestCompleted(const std::string& questID) const {
+        return std::ranges::count(_completedQuests, questID) > 0;
+    }
     /// Shows the hint anew for the level, and tells it of every quest completed so far.
     void OnSceneReady();
 

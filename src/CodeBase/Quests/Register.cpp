@@ -34,7 +34,9 @@ struct CompleteQuest : ActionNode, ServiceNode<ICompleteQuestSystem> {
 };
 
 struct IsQuestCompleted : BranchNode, ServiceNode<QuestSystem>, virtual IReactiveNode {
-    static void Describe(Type<IsQuestCompleted>& type) { type.Base<BranchNode>().Field("questID", &IsQuestCompleted::questID); }
+    static void Describe(Type<IsQuestCompleted>& type) {
+        type.Base<BranchNode>().Field("questID", &IsQuestCompleted::questID);
+    }
     void ParentStateChanged(BaseNode&, bool) override {
         const bool isCompleted = Service().IsQuestCompleted(questID);
         Branch(isCompleted, isCompleted);
@@ -47,7 +49,10 @@ struct IsQuestCompleted : BranchNode, ServiceNode<QuestSystem>, virtual IReactiv
 
 void QuestInstaller::Register(ContainerBuilder& builder) {
     builder.Register<QuestViewProxy>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces();
-    builder.Register<QuestSystem>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces().As<Input::GameplayActionsListener>();
+    builder.Register<QuestSystem>(Lifetime::Singleton)
+        .AsSelf()
+        .AsImplementedInterfaces()
+        .As<Input::GameplayActionsListener>();
 }
 
 void QuestSceneInstaller::Register(ContainerBuilder& builder) {

@@ -2,7 +2,9 @@
 
 namespace CodeBase::Quests {
 
-SceneQuestHandler::SceneQuestHandler(Flow::ComponentsRegistry& registry, QuestSystem& quests, Inventory::IInventorySystem& inventory) : _componentsRegistry(registry), _questSystem(quests) {
+SceneQuestHandler::SceneQuestHandler(Flow::ComponentsRegistry& registry, QuestSystem& quests,
+                                     Inventory::IInventorySystem& inventory)
+    : _componentsRegistry(registry), _questSystem(quests) {
     inventory.OnItemSpawned.Subscribe(this, &SceneQuestHandler::RegisterMarker);
     inventory.OnItemDespawned.Subscribe(this, &SceneQuestHandler::UnregisterMarker);
     quests.OnChangeMarkers.Subscribe(this, &SceneQuestHandler::SetActiveQuestMarkers);

@@ -10,9 +10,11 @@
 #include "CodeBase/Gameplay/Tasks/TaskComponent.h"
 #include "CodeBase/GameplayFeatures/Register.h"
 #include "CodeBase/Input/MobileInputProxy.h"
+#include "CodeBase/Inventory/Register.h"
 #include "CodeBase/Messages/MessageSystem.h"
 #include "CodeBase/NoiseSystem/NoiseEventsSystem.h"
 #include "CodeBase/Player/Register.h"
+#include "CodeBase/Quests/Register.h"
 #include "CodeBase/Settings/ISettingsViewProxy.h"
 #include "CodeBase/Utility/Installers.h"
 
@@ -59,6 +61,8 @@ private:
 // The order here is the order in which services are loaded, constructed and ticked.
 void GameplayCoreScope::Configure(ContainerBuilder& builder) {
     Utility::Install<Player::PlayerInstaller>(builder);
+    Utility::Install<Inventory::InventoryCoreInstaller>(builder);
+    Utility::Install<Quests::QuestInstaller>(builder);
     Utility::Install<Dialog::DialogInstaller>(builder);
     Utility::Install<Messages::MessagesInstaller>(builder);
     Utility::Install<CaptureInstaller>(builder);

@@ -16,7 +16,9 @@
 #include "CodeBase/Gameplay/Tutorial/TutorialState.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
 #include "CodeBase/Input/InputSystem.h"
+#include "CodeBase/Inventory/Register.h"
 #include "CodeBase/Parkour/ParkourSystem.h"
+#include "CodeBase/Quests/Register.h"
 
 namespace CodeBase::Gameplay {
 namespace {
@@ -70,8 +72,10 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
     builder.Register<Ai::PlayerDetectionHandler>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<Environment::BackgroundMusicService>(Lifetime::Scoped).AsImplementedInterfaces();
     Utility::Install<Interactive::InteractiveInstaller>(builder);
+    Utility::Install<Inventory::InventorySceneInstaller>(builder);
     Utility::Install<Parkour::ParkourInstaller>(builder);
     Utility::Install<Flow::SceneFlowGraphInstaller>(builder);
+    Utility::Install<Quests::QuestSceneInstaller>(builder);
     builder.Register<IKToolkit::IKInstaller>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     Utility::Install<EndingSceneInstaller>(builder);
     Utility::Install<BoostersSceneInstaller>(builder);

@@ -16,10 +16,12 @@ Task<> MainState::SwitchOn() {
         co_return;
     }
     _controls.Start(true);
+    _controls.ShowQuests();
     _boosters.Show();
     // The click that closed a panel must not land on the world behind it.
     co_await Delay(0.5f);
     _controls.StartInteraction();
+    _controls.ShowInventory();
 }
 
 Task<> MainState::Exit() {

@@ -36,6 +36,8 @@ void PlayControls::Stop() {
     _movement.SetActive(false);
     _graphs.SetActive(false);
     _interaction.SetActive(false);
+    _inventory.SetActive(false);
+    _quests.SetActive(false);
     _npcs.SetActiveNpc(false);
 }
 

@@ -6,7 +6,9 @@
 #include "CodeBase/Input/CursorProvider.h"
 #include "CodeBase/Input/MobileInputProxy.h"
 #include "CodeBase/Interactive/InteractiveSystem.h"
+#include "CodeBase/Inventory/InventorySystem.h"
 #include "CodeBase/Player/PlayerInterfaces.h"
+#include "CodeBase/Quests/QuestSystem.h"
 
 namespace CodeBase::Gameplay {
 
@@ -16,9 +18,11 @@ public:
     PlayControls(Flow::IUpdateSystem& updates, Input::ICursorProvider& cursor, Input::IMobileInputProxy& mobileInput,
                  Player::ICameraLook& look, Player::IPlayerMovement& movement, Flow::ISceneFlowGraphSystem& graphs,
                  Interactive::IInteractiveSystem& interaction, Ai::NpcHandler& npcs,
-                 Player::ILockedCursorRaycaster& crosshair)
+                 Player::ILockedCursorRaycaster& crosshair, Inventory::IInventorySystem& inventory,
+                 Quests::IQuestSystem& quests)
         : _updates(updates), _cursor(cursor), _mobileInput(mobileInput), _look(look), _movement(movement),
-          _graphs(graphs), _interaction(interaction), _npcs(npcs), _crosshair(crosshair) {}
+          _graphs(graphs), _interaction(interaction), _npcs(npcs), _crosshair(crosshair), _inventory(inventory),
+          _quests(quests) {}
 
     /// Lets the world run and the player look around, and walk if `canWalk`.
     void Start(bool canWalk);
@@ -28,6 +32,9 @@ public:
     void StartClicks();
     /// Takes the controls from the player, or gives them back, while the world runs on.
     void SetPlayerActive(bool active);
+    /// The panels of a player who is on the move; a closet has neither.
+    void ShowQuests() { _quests.SetActive(true); }
+    void ShowInventory() { _inventory.SetActive(true); }
     /// Switches all of it off, but for the crosshair, and frees the cursor.
     void Stop();
 
@@ -41,6 +48,8 @@ private:
     Interactive::IInteractiveSystem& _interaction;
     Ai::NpcHandler& _npcs;
     Player::ILockedCursorRaycaster& _crosshair;
+    Inventory::IInventorySystem& _inventory;
+    Quests::IQuestSystem& _quests;
 };
 
 } // namespace CodeBase::Gameplay

@@ -19,7 +19,8 @@ const ItemCraftConfig* CraftConfigsRepository::GetConfig(const std::string& item
 }
 
 Task<> InventoryCraftSystem::LoadAsync() {
-    _repository = co_await ResourceManagement::Resources::LoadAsync<CraftConfigsRepository>(Utility::RuntimeConstants::AssetKeys::Configs::CraftConfigsRepository);
+    _repository = co_await ResourceManagement::Resources::LoadAsync<CraftConfigsRepository>(
+        Utility::RuntimeConstants::AssetKeys::Configs::CraftConfigsRepository);
     for (const ItemCraftConfig& recipe : _repository->configs)
         for (const std::string& part : recipe.parts)
             _map[part].push_back(&recipe);

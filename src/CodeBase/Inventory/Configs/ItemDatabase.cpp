@@ -33,7 +33,8 @@ Ref<ItemConfig> ItemsConfigsRepository::GetItem(const std::string& itemID) {
 }
 
 Task<> ItemDatabase::LoadAsync() {
-    const auto shared = co_await Resources::LoadAsync<ItemsConfigsRepository>(Utility::RuntimeConstants::AssetKeys::Configs::ItemsConfigsRepository);
+    const auto shared = co_await Resources::LoadAsync<ItemsConfigsRepository>(
+        Utility::RuntimeConstants::AssetKeys::Configs::ItemsConfigsRepository);
     _configsRepository = Clone(*shared);
 }
 

@@ -6,11 +6,15 @@
 namespace CodeBase::Inventory {
 
 /// The playthrough's ammunition, and the input that spends and refills it.
-class BerryShooterHandler : public Input::InventoryActionsListener, public ResourceManagement::PanelOwner<BerryShooterView>, public Flow::Constructed, public virtual IItemHandler {
+class BerryShooterHandler : public Input::InventoryActionsListener,
+                            public ResourceManagement::PanelOwner<BerryShooterView>,
+                            public Flow::Constructed,
+                            public virtual IItemHandler {
 public:
     static constexpr const char* RowanberryID = "Rowanberry";
 
-    BerryShooterHandler(InventoryStorage& storage, Ad::IRewardedAdHandler& ads) : PanelOwner(Utility::RuntimeConstants::AssetKeys::UI::BerryShooterView), _storage(storage), _ads(ads) {}
+    BerryShooterHandler(InventoryStorage& storage, Ad::IRewardedAdHandler& ads)
+        : PanelOwner(Utility::RuntimeConstants::AssetKeys::UI::BerryShooterView), _storage(storage), _ads(ads) {}
 
     void Construct() override;
     void InitItem(ItemUseBehaviour& item, SelectableItem& selectableItem) override;

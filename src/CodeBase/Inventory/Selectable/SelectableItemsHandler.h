@@ -17,7 +17,8 @@ public:
 /// Keeps one object in the player's hand for each id that has a hand-held form, and shows the selected one.
 class SelectableItemsHandler : public Flow::Constructed {
 public:
-    SelectableItemsHandler(ItemDatabase& database, InventoryStorage& storage, Player::IItemPivot& pivot, RefList<IItemHandler> handlers)
+    SelectableItemsHandler(ItemDatabase& database, InventoryStorage& storage, Player::IItemPivot& pivot,
+                           RefList<IItemHandler> handlers)
         : _database(database), _storage(storage), _pivot(pivot), _handlers(std::move(handlers)) {}
 
     void Construct() override;

@@ -35,7 +35,9 @@ private:
 class SpawnPointsRegistry {
 public:
     void Register(SpawnPoint& point) { _points[point.Data().pointID] = point; }
-    Ref<SpawnPoint> Get(std::int64_t pointID) const { return _points.contains(pointID) ? _points.at(pointID) : nullptr; }
+    Ref<SpawnPoint> Get(std::int64_t pointID) const {
+        return _points.contains(pointID) ? _points.at(pointID) : nullptr;
+    }
 
 private:
     std::map<std::int64_t, Ref<SpawnPoint>> _points;

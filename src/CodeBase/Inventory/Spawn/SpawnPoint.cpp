@@ -6,7 +6,9 @@
 namespace CodeBase::Inventory {
 
 void SpawnPointData::Describe(Type<SpawnPointData>& type) {
-    type.Field("itemID", &SpawnPointData::itemID).Field("pointID", &SpawnPointData::pointID).Field("sceneName", &SpawnPointData::sceneName);
+    type.Field("itemID", &SpawnPointData::itemID)
+        .Field("pointID", &SpawnPointData::pointID)
+        .Field("sceneName", &SpawnPointData::sceneName);
 }
 
 void SpawnPoint::Describe(Type<SpawnPoint>& type) {

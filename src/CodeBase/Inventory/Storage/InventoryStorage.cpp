@@ -34,12 +34,12 @@ void InventoryStorage::RewardedAddSlot() {
     if (_rewardedSlotAdded)
         return;
     _ads.ShowRewardedAd({this, [this](bool earned) {
-        // Several requests may have been under way at once.
-        if (!earned || std::exchange(_rewardedSlotAdded, true))
-            return;
-        _view.HideAddSlotBtn();
-        AddSlot();
-    }});
+                             // Several requests may have been under way at once.
+                             if (!earned || std::exchange(_rewardedSlotAdded, true))
+                                 return;
+                             _view.HideAddSlotBtn();
+                             AddSlot();
+                         }});
 }
 
 void InventoryStorage::PickupItem(Item& item) {

@@ -39,9 +39,14 @@ public:
 };
 
 /// The playthrough's inventory. An arriving item completes a recipe if it can, and otherwise takes a slot.
-class InventoryStorage : public Input::NumberActionsListener, public Flow::Constructed, public virtual IAddItemSystem, public virtual IRemoveItemSystem, public virtual IStorageCallbacks {
+class InventoryStorage : public Input::NumberActionsListener,
+                         public Flow::Constructed,
+                         public virtual IAddItemSystem,
+                         public virtual IRemoveItemSystem,
+                         public virtual IStorageCallbacks {
 public:
-    InventoryStorage(ItemDatabase& database, Settings::ISfxService& sfx, InventoryViewProxy& view, InventoryCraftSystem& crafting, Ad::IRewardedAdHandler& ads)
+    InventoryStorage(ItemDatabase& database, Settings::ISfxService& sfx, InventoryViewProxy& view,
+                     InventoryCraftSystem& crafting, Ad::IRewardedAdHandler& ads)
         : _database(database), _sfx(sfx), _view(view), _crafting(crafting), _ads(ads) {}
 
     void Construct() override;

@@ -40,9 +40,12 @@ public:
     virtual void Hide() = 0;
 };
 
-class InventoryViewProxy : public ResourceManagement::PanelOwner<InventoryView>, public Flow::Constructed, public virtual IInventoryViewProxy {
+class InventoryViewProxy : public ResourceManagement::PanelOwner<InventoryView>,
+                           public Flow::Constructed,
+                           public virtual IInventoryViewProxy {
 public:
-    explicit InventoryViewProxy(Utility::IPlatformDetector& platform) : PanelOwner(Utility::RuntimeConstants::AssetKeys::UI::InventoryView), _platform(platform) {}
+    explicit InventoryViewProxy(Utility::IPlatformDetector& platform)
+        : PanelOwner(Utility::RuntimeConstants::AssetKeys::UI::InventoryView), _platform(platform) {}
 
     void Construct() override;
     void Show() override { View().Show(); }

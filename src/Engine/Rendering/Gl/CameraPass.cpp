@@ -27,7 +27,7 @@ struct Spot {
         const float half = values.GetFloat(ShaderProperty::SpotAngle) * DegToRad / 2;
         if (range < 0.1f || half < 0.01f)
             return std::nullopt;
-        const float solid = 1 - std::clamp(values.GetFloat(ShaderProperty::Falloff), 0.05f, 1.0f);
+        const float solid = 1 - std::clamp(values.GetFloat(ShaderProperty::Falloff) / range, 0.05f, 1.0f);
         return Spot{values.GetVector(ShaderProperty::SpotPosition),
                     values.GetVector(ShaderProperty::SpotDirection),
                     {std::cos(half), std::cos(half * solid), 1 / range}};
