@@ -48,6 +48,8 @@ public:
 
     /// Holds the move input until it is set again. A keyboard knows only eight directions.
     void Move(Vec2 direction);
+    /// Lets go of the controls for walking and looking.
+    void Halt();
     void Crouch();
     void Pause();
     void Tap(Key key);
@@ -58,6 +60,8 @@ public:
     void Press(const Target& target) { ClickAt(ScreenPoint(*target.object)); }
     void ClickAt(Vec2 screenPoint);
     void Drag(Vec2 from, Vec2 to, int frames = 10);
+    /// One frame with the mouse button or a finger down, or up, at that point.
+    void SetPointer(Vec2 screenPoint, bool down);
     static Vec2 ScreenPoint(SceneObject& object);
 
     /// Called after every frame.
@@ -73,8 +77,6 @@ private:
     void OpenDoorAhead(Vec3 towards);
     /// Asks for a turn of that many degrees to the right and upwards in the next frame.
     void Turn(Vec2 degrees);
-    void Halt();
-    void SetPointer(Vec2 screenPoint, bool down);
 
     Controls _controls;
     float _frameTime;

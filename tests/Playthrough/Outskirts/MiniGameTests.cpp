@@ -2,6 +2,7 @@
 #include "Engine/Rendering/Effects.h"
 #include "OutskirtsTest.h"
 
+#include "CodeBase/GameplayFeatures/FeatureState.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "Engine/UI/Text.h"
@@ -9,22 +10,31 @@
 namespace CodeBase::Testing {
 namespace {
 
-class MiniGameTest : public OutskirtsTest {
+class MiniGameTest : public OutskirtsTest, public testing::WithParamInterface<Bot::Controls> {
 protected:
+    MiniGameTest() {
+        Subsystem<Platform>().isMobile = GetParam() == Bot::Controls::Touch;
+        bot = Bot(GetParam());
+    }
+
+    static bool IsInGame() {
+        return dynamic_cast<GameplayFeatures::FeatureState*>(Service<Flow::IStateMachine>().CurrentState().Get());
+    }
+
     void Begin(const char* object) {
         bot.Use(object);
-        bot.WaitUntil("the mini-game", [] { return !Cursor::IsLocked(); });
+        bot.WaitUntil("the mini-game", IsInGame);
         bot.Wait(1.2f);
     }
 
     void AwaitNormalPlay() {
-        bot.Move({});
-        bot.WaitUntil("normal play", [] { return Cursor::IsLocked(); });
+        bot.WaitUntil("normal play", [] { return !IsInGame(); });
+        bot.Halt();
         bot.Wait(1);
     }
 
     void Leave() {
-        bot.Pause();
+        GetParam() == Bot::Controls::Touch ? bot.Press("Leave") : bot.Pause();
         AwaitNormalPlay();
     }
 
@@ -32,21 +42,19 @@ protected:
 
     /// Drags until the aiming line passes through the point, and lets go once `isClear`.
     void KickAt(Vec3 point, const std::function<bool()>& isClear) {
-        auto& devices = Subsystem<Devices>();
-        devices.MoveMouseTo({640, 200});
-        devices.Send(MouseButton::Left, true);
-        bot.Step(2);
-        devices.MoveMouseBy({0, 100});
+        Vec2 pointer(640, 200);
+        bot.SetPointer(pointer, true);
+        pointer.y += 100;
         for (int frame = 0; frame < 40; ++frame) {
-            bot.Step();
+            bot.SetPointer(pointer, true);
             const auto& line = Find<LineRenderer>("AimLine");
             const Vec3 near = line.GetPosition(5), far = line.GetPosition(6);
-            devices.MoveMouseBy(Vec2(point - glm::mix(near, far, (point.z - near.z) / (far.z - near.z))) * 40.0f);
+            pointer += Vec2(point - glm::mix(near, far, (point.z - near.z) / (far.z - near.z))) * 40.0f;
         }
         bot.WaitUntil("a clear shot", isClear);
-        devices.Send(MouseButton::Left, false);
+        bot.SetPointer(pointer, false);
         const std::string kicksLeft = Label("Kicks");
-        bot.WaitUntil("the kick's result", [&] { return Cursor::IsLocked() || Label("Kicks") != kicksLeft; });
+        bot.WaitUntil("the kick's result", [&] { return !IsInGame() || Label("Kicks") != kicksLeft; });
         bot.Wait(1.2f);
     }
 
@@ -64,7 +72,7 @@ protected:
             bot.Move(Vec2(offset().x, offset().z) * 15.0f);
             return std::hypot(offset().x, offset().z) < 0.04f;
         });
-        bot.Move({});
+        bot.Halt();
         bot.Press("DropHook");
     }
 
@@ -73,13 +81,13 @@ protected:
             bot.WaitUntil(fmt::format("the car to pass ({}, {})", point.x, point.y), [&] {
                 const Vec3 ahead = Find("ToyCar").InverseTransformPoint({point.x, 0, point.y});
                 bot.Move({std::atan2(ahead.x, ahead.z) * 3, 1});
-                return Cursor::IsLocked() || std::hypot(ahead.x, ahead.z) < 0.5f;
+                return !IsInGame() || std::hypot(ahead.x, ahead.z) < 0.5f;
             });
         }
     }
 };
 
-TEST_F(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
+TEST_P(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
     Enter("Yard");
     Begin("WaitingBall");
     Score();
@@ -98,12 +106,12 @@ TEST_F(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
     EXPECT_FALSE(IsSet("PenaltiesWon"));
 
     Begin("WaitingBall");
-    while (!Cursor::IsLocked())
+    while (IsInGame())
         Score();
     EXPECT_TRUE(IsSet("PenaltiesWon"));
 }
 
-TEST_F(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
+TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     Enter("Yard");
     Begin("PondGame/Water");
     const float top = Find("PondGame/Hook").Position().y;
@@ -124,7 +132,7 @@ TEST_F(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     AwaitNormalPlay();
 }
 
-TEST_F(MiniGameTest, TheTilesUnlockTheRoomFromWhichTheCarIsDrivenToTheFuse) {
+TEST_P(MiniGameTest, TheTilesUnlockTheRoomFromWhichTheCarIsDrivenToTheFuse) {
     Enter("Basement");
     bot.WalkTo(Vec3(13.8f, 0, 9.75f));
     bot.LookAt("TileHint");
@@ -175,6 +183,9 @@ TEST_F(MiniGameTest, TheTilesUnlockTheRoomFromWhichTheCarIsDrivenToTheFuse) {
     AwaitNormalPlay();
     EXPECT_TRUE(IsSet("FuseFetched"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, MiniGameTest,
+                         testing::Values(Bot::Controls::KeyboardAndMouse, Bot::Controls::Touch));
 
 } // namespace
 } // namespace CodeBase::Testing

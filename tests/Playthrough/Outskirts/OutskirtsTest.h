@@ -6,12 +6,11 @@
 
 namespace CodeBase::Testing {
 
-/// The yard and the basement, on the difficulty at which Vantor leaves the player alone.
+/// The yard and the basement, by default on the difficulty at which Vantor leaves the player alone.
 class OutskirtsTest : public GameTest {
 protected:
-    void Enter(const std::string& level) {
-        Subsystem<Preferences>().SetString("DifficultyData", R"({"difficultyID": 0})");
-        Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted": true})");
+    void Enter(const std::string& level, int difficulty = 0) {
+        Subsystem<Preferences>().SetString("DifficultyData", fmt::format(R"({{"difficultyID": {}}})", difficulty));
         Boot(level);
         bot.Wait(1);
     }

@@ -53,6 +53,11 @@ TEST_F(VantorAlone, WorksInTheYardToo) {
                 ::testing::UnorderedElementsAre("RakePoint", "BarbecuePoint", "PatioPoint", "VegetablesPoint"));
 }
 
+TEST_F(VantorAlone, WorksInTheBasementToo) {
+    Enter("Basement", Guest);
+    EXPECT_THAT(Watch(5), ::testing::UnorderedElementsAre("BoilerPoint", "WorkshopPoint"));
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEachDifficulty, VantorAlone, ::testing::Range(0, 4));
 
 TEST_F(VantorTest, TheMicrowaveDrawsHimDownstairsAndHeGoesBackToWork) {
