@@ -161,6 +161,18 @@ TEST_F(Encounter, ABerryStopsHimAndHeCatchesNobodyUntilHeRecovers) {
     EXPECT_TRUE(RunUntil(IsCaught, 3));
 }
 
+TEST_F(Encounter, ADoorDoesNotShutOnHim) {
+    EnterHouse();
+    CallHimOut();
+    ASSERT_TRUE(RunUntil([] { return HisPosition().x < 11.1f; }));
+    ShootHim();
+    AwaitState(State::Stunned, 1);
+    const auto& door = Find<Interactive::DoorComponent>("StreamingRoomDoor");
+    Run(3);
+    EXPECT_TRUE(RunUntil([&] { return door.IsOpened(); }, 0.5f));
+    EXPECT_TRUE(RunUntil([&] { return !door.IsOpened() && HisPosition().x < 9; }, 60));
+}
+
 TEST_F(Encounter, HeComesToANoiseThatReachesHim) {
     EnterHouse(Hard);
     const Vec3 spot = Find("PatrolStreamingRoom").Position();

@@ -94,6 +94,8 @@ TEST_F(VantorTest, AnOpenChestSendsHimToCheckTheMainDoor) {
     PutPlayer(Find("PatrolBedroom").Position());
     bot.Use("BedroomChest/Lid");
     PutPlayerAway();
+    Run(1);
+    EXPECT_GT(Find("BedroomChest/Lid").Forward().y, 0.9f);
     Vantor().GraphAgent().SetValue("PatrolWaypoints", RefList<SceneObject>{Find("PatrolBedroom")});
     Vantor().GraphAgent().SetValue(Ai::Npc::CurrentState, State::Patrol);
     AwaitState(State::CheckDecoy, 20);

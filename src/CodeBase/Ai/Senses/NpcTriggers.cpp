@@ -23,12 +23,19 @@ void DoorDetector::OnTriggerExit(Collider& other) {
 // Asked for as long as the door is touched: the NPC may turn towards it only later, or have it shut in its face.
 void DoorDetector::OnUpdate() {
     for (const auto& [leaf, door] : _contacts) {
-        if (!leaf || !door || door->IsOpened() || !IsOnPath(leaf->WorldBounds()))
+        if (!leaf || !door || door->IsOpened())
+            continue;
+        if (const Bounds bounds = leaf->WorldBounds(); !IsOnPath(bounds) && !IsOnBody(bounds))
             continue;
         _door = door;
         door->Open(false);
         door->CloseDelayed();
     }
+}
+
+bool DoorDetector::IsOnBody(const Bounds& bounds) const {
+    const Vec3 waist = agent->Owner().Position() + Axis::Up;
+    return glm::distance(waist, glm::clamp(waist, bounds.min, bounds.max)) < agent->Radius();
 }
 
 bool DoorDetector::IsOnPath(const Bounds& bounds) const {

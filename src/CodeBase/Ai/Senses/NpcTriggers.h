@@ -23,6 +23,8 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnUpdate() override;
+    /// A door that shuts on an NPC standing in the doorway bounces open again.
+    bool IsOnBody(const Bounds& bounds) const;
     bool IsOnPath(const Bounds& bounds) const;
 
     Ref<NavMeshAgent> agent;
