@@ -1,11 +1,8 @@
 #include "CodeBase/Ai/Actions/NpcAction.h"
+#include "CodeBase/Utility/VectorExtensions.h"
 
 namespace CodeBase::Ai {
 namespace {
-
-float RandomIn(Vec2 range) {
-    return Random::Range(range.x, range.y);
-}
 
 /// Puts the NPC at a point and has it play the point's clip and say its lines for a while.
 class WorkAction : public NpcAction {
@@ -26,8 +23,8 @@ private:
 
     NodeStatus Begin() override {
         _point = Point();
-        _workLeft = RandomIn(_point->Duration());
-        _untilPhrase = RandomIn(_point->WorkPhrasesDelay());
+        _workLeft = Utility::RandomInRange(_point->Duration());
+        _untilPhrase = Utility::RandomInRange(_point->WorkPhrasesDelay());
 
         const SceneObject& place = _point->InteractionPoint();
         npc->Agent().SetEnabled(false);
@@ -44,7 +41,7 @@ private:
         _workLeft -= Time::Delta();
         _untilPhrase -= Time::Delta();
         if (_untilPhrase <= 0) {
-            _untilPhrase = RandomIn(_point->WorkPhrasesDelay());
+            _untilPhrase = Utility::RandomInRange(_point->WorkPhrasesDelay());
             SayOneOf(_point->WorkPhrases());
         }
         return RunWhile(_workLeft > 0);
