@@ -107,3 +107,10 @@ void Window::Present() {
 }
 
 } // namespace Engine
+
+#if __has_feature(address_sanitizer)
+// What the graphics driver keeps in its globals would look leaked once it is unloaded, so it stays loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
