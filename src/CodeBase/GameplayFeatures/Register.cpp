@@ -1,5 +1,6 @@
 #include "CodeBase/GameplayFeatures/Register.h"
 
+#include "CodeBase/GameplayFeatures/PC/PcSystem.h"
 #include "CodeBase/Flow/Graph/Nodes.h"
 #include "CodeBase/GameplayFeatures/CarControl/CarControlSystem.h"
 #include "CodeBase/GameplayFeatures/CombinationLock/LockComponent.h"
@@ -58,6 +59,7 @@ void FeatureInstaller::Register(ContainerBuilder& builder) {
     Add<CraftingSystem>(builder).As<Input::PointerListener>();
     Add<ObjectInspectionSystem>(builder).As<Input::LookActionsListener>();
     Add<FootballSystem>(builder).As<Input::PointerListener>();
+    Add<PcSystem>(builder);
     Add<ReadingSystem>(builder);
     Add<TimerFeatureSystem>(builder);
     Add<CarControlSystem>(builder).As<Input::PlayerActionsListener>();
@@ -72,6 +74,7 @@ void RegisterGameplayFeatures(Runtime& runtime) {
     RegisterCombinationLock(runtime);
     RegisterCrafting(runtime);
     RegisterObjectInspection(runtime);
+    RegisterPc(runtime);
     RegisterReading(runtime);
     RegisterTimer(runtime);
     RegisterFloorTiles(runtime);

@@ -1,0 +1,97 @@
+#include "CodeBase/Ai/Npc.h"
+#include "CodeBase/Ai/Points/NpcPoint.h"
+#include "CodeBase/GameplayFeatures/PC/PcSystem.h"
+#include "MiniGameTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+using GameplayFeatures::PcSystem;
+
+struct Computer : MiniGameTest {
+    static bool IsShown(std::string_view path) { return FindObject(path) && Find(path).IsActiveInHierarchy(); }
+
+    void Press(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons)
+            bot.Press(*Shown("PcView", button));
+    }
+
+    void GoThrough(const char* door) {
+        bot.Use(door);
+        bot.WaitUntil("the next level", [&] { return !FindObject(door); });
+        WaitForLoading();
+        WaitForControl();
+    }
+
+    void OrderCola() {
+        Begin("StreamingComputer");
+        Press({"DeliveryApp", "Order"});
+        Leave();
+    }
+
+    /// Picks the cutters up if they lie in this level.
+    bool TakeCutters() {
+        const Ref<SceneObject> cutters = FindObject("Cutters");
+        if (cutters)
+            bot.Use(*cutters);
+        return static_cast<bool>(cutters);
+    }
+};
+
+TEST_F(Computer, ItShowsTheCodeThatTheNoteShowsAlsoAfterALevelChange) {
+    Play("4.House");
+    const std::string code = ReadCode("CodeNote");
+    ASSERT_EQ(code.size(), 4);
+    for (int visit = 0; visit < 2; ++visit) {
+        Begin("StreamingComputer");
+        Press({"DeliveryApp"});
+        Leave();
+        EXPECT_FALSE(Shown("PcView", "Monitor"));
+
+        Begin("StreamingComputer");
+        Press({"PasswordApp"});
+        EXPECT_EQ(DigitsIn("PcView", "Password"), code);
+        Leave();
+        EXPECT_FALSE(Flag(PcSystem::DeliveryKey));
+        GoThrough("YardDoor");
+        GoThrough("HouseDoor");
+    }
+}
+
+TEST_F(Computer, TheChatKeepsVantorAtHisDesk) {
+    Play("4.House");
+    Begin("StreamingComputer");
+    Press({"ChatApp", "Provoke"});
+    Leave();
+    bot.WalkTo("PatrolLandingNorth");
+    bot.Wait(40);
+    EXPECT_TRUE(IsShown("Typing"));
+    EXPECT_TRUE(Find<Ai::Npc>("Vantor").GraphAgent().Value<Ref<Ai::NpcDistraction>>(Ai::Npc::CurrentDistract));
+}
+
+TEST_F(Computer, AMissedCourierCanBeOrderedAgainAndGivesALift) {
+    Play("4.House");
+    const bool hasCutters = TakeCutters();
+    OrderCola();
+    GoThrough("YardDoor");
+    EXPECT_TRUE(IsShown("WaitingCourier"));
+    bot.WaitUntil("the courier to leave", [] { return !IsShown("WaitingCourier"); }, 61);
+
+    ASSERT_TRUE(hasCutters || TakeCutters());
+    bot.Use("GardenGate/Leaf");
+    bot.WaitUntil("the tie to part", [] { return !IsShown("GardenGate/Tie"); });
+    bot.Use("GardenGate/Leaf");
+    bot.Wait(1);
+    EXPECT_FALSE(IsShown("DeliveryCutscene/Set"));
+
+    GoThrough("HouseDoor");
+    OrderCola();
+    GoThrough("YardDoor");
+    bot.Use("GardenGate/Leaf");
+    bot.WaitUntil("the ending", [] { return static_cast<bool>(Shown("EndingView", "Window")); }, 40);
+    EXPECT_THAT(Subsystem<Preferences>().GetString("ProgressSavedData"),
+                ::testing::HasSubstr(R"("completedEndings":[2])"));
+}
+
+} // namespace
+} // namespace CodeBase::Testing
