@@ -1,4 +1,5 @@
 #include "CodeBase/Ai/Npc.h"
+#include "CodeBase/Inventory/Item.h"
 #include "CodeBase/Ai/Points/NpcPoint.h"
 #include "CodeBase/GameplayFeatures/PC/PcSystem.h"
 #include "MiniGameTest.h"
@@ -31,10 +32,12 @@ struct Computer : MiniGameTest {
 
     /// Picks the cutters up if they lie in this level.
     bool TakeCutters() {
-        const Ref<SceneObject> cutters = FindObject("Cutters");
-        if (cutters)
-            bot.Use(*cutters);
-        return static_cast<bool>(cutters);
+        for (const Ref<Inventory::Item>& item : FindComponents<Inventory::Item>())
+            if (item->ConfigID() == "Cutters") {
+                bot.Use(item->Owner());
+                return true;
+            }
+        return false;
     }
 };
 
@@ -65,7 +68,7 @@ TEST_F(Computer, TheChatKeepsVantorAtHisDesk) {
     Leave();
     bot.WalkTo("PatrolLandingNorth");
     bot.Wait(40);
-    EXPECT_TRUE(IsShown("Typing"));
+    EXPECT_LT(glm::distance(Find("Vantor").Position(), Find("WorkDeskSeat").Position()), 0.1f);
     EXPECT_TRUE(Find<Ai::Npc>("Vantor").GraphAgent().Value<Ref<Ai::NpcDistraction>>(Ai::Npc::CurrentDistract));
 }
 
@@ -91,6 +94,8 @@ TEST_F(Computer, AMissedCourierCanBeOrderedAgainAndGivesALift) {
     bot.WaitUntil("the ending", [] { return static_cast<bool>(Shown("EndingView", "Window")); }, 40);
     EXPECT_THAT(Subsystem<Preferences>().GetString("ProgressSavedData"),
                 ::testing::HasSubstr(R"("completedEndings":[2])"));
+    for (const char* quest : {"FindCutters", "OrderCola", "GoToCourier", "CutTie", "MeetCourier"})
+        EXPECT_TRUE(Service<Quests::QuestSystem>().IsQuestCompleted(quest)) << quest;
 }
 
 } // namespace
