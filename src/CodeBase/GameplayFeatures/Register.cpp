@@ -1,6 +1,5 @@
 #include "CodeBase/GameplayFeatures/Register.h"
 
-#include "CodeBase/GameplayFeatures/PC/PcSystem.h"
 #include "CodeBase/Flow/Graph/Nodes.h"
 #include "CodeBase/GameplayFeatures/CarControl/CarControlSystem.h"
 #include "CodeBase/GameplayFeatures/CombinationLock/LockComponent.h"
@@ -10,6 +9,7 @@
 #include "CodeBase/GameplayFeatures/FloorTiles/TileSequenceSystem.h"
 #include "CodeBase/GameplayFeatures/Football/FootballSystem.h"
 #include "CodeBase/GameplayFeatures/ObjectInspection/ObjectInspectionSystem.h"
+#include "CodeBase/GameplayFeatures/PC/PcSystem.h"
 #include "CodeBase/GameplayFeatures/Reading/ReadingSystem.h"
 #include "CodeBase/GameplayFeatures/Timer/TimerFeatureSystem.h"
 

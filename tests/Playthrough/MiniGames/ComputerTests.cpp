@@ -1,7 +1,7 @@
 #include "CodeBase/Ai/Npc.h"
-#include "CodeBase/Inventory/Item.h"
 #include "CodeBase/Ai/Points/NpcPoint.h"
 #include "CodeBase/GameplayFeatures/PC/PcSystem.h"
+#include "CodeBase/Inventory/Item.h"
 #include "MiniGameTest.h"
 
 namespace CodeBase::Testing {
@@ -68,6 +68,7 @@ TEST_F(Computer, TheChatKeepsVantorAtHisDesk) {
     Leave();
     bot.WalkTo("PatrolLandingNorth");
     bot.Wait(40);
+    EXPECT_TRUE(IsShown("ChatTyping"));
     EXPECT_LT(glm::distance(Find("Vantor").Position(), Find("WorkDeskSeat").Position()), 0.1f);
     EXPECT_TRUE(Find<Ai::Npc>("Vantor").GraphAgent().Value<Ref<Ai::NpcDistraction>>(Ai::Npc::CurrentDistract));
 }
