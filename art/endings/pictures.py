@@ -20,7 +20,7 @@ SIZE = "768x432"
 STILLS = {
     "FrontDoor": ("House", 11.7, {}),
     "Delivery": ("Yard", 14.5, {"Gate": "props/Gate"}),
-    "OffAir": ("Basement", 8.2, {}),
+    "OffAir": ("Basement", 11.8, {}),
     "OverTheFence": ("Yard", 14.2, {"Ladder": "items/Ladder"}),
     "TopCorner": ("Yard", 1.45, {"Goal": "props/Goal"}),
     "GoodNeighbour": ("House", 10.5, {"DinnerPlate": "props/Spaghetti"}),
