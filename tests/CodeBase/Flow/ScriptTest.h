@@ -31,6 +31,7 @@ protected:
         Graphs().SetActive(true);
     }
 
+    Container& Scope() { return *_scope; }
     System& Graphs() { return _scope->Resolve<System>(); }
     DataStorage::IRuntimeValueRegistry& Flags() { return _scope->Resolve<DataStorage::IRuntimeValueRegistry>(); }
     static void Signal(std::string_view starter) { Find<Flow::ManualStartFlowComponent>(starter).ManualStart(); }
