@@ -4,6 +4,8 @@
 
 #include "CodeBase/GameplayFeatures/FeatureState.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
+#include "CodeBase/Gameplay/Endings/EndingView.h"
+#include "CodeBase/Inventory/Selectable/BerryShooter.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "Engine/UI/Text.h"
 
@@ -89,6 +91,8 @@ protected:
 
 TEST_P(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
     Enter("Yard");
+    for (const char* flag : {"BallPlaced", "BetTaken"})
+        Service<DataStorage::IRuntimeValueRegistry>().SetValue(flag, true);
     Begin("WaitingBall");
     Score();
     EXPECT_EQ(Label("Goals"), "1/3");
@@ -106,9 +110,45 @@ TEST_P(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
     EXPECT_FALSE(IsSet("PenaltiesWon"));
 
     Begin("WaitingBall");
-    while (IsInGame())
+    for (int kick = 0; kick < 5 && !IsSet("PenaltiesWon"); ++kick)
         Score();
     EXPECT_TRUE(IsSet("PenaltiesWon"));
+}
+
+class TopCornerTest : public MiniGameTest {};
+INSTANTIATE_TEST_SUITE_P(Keyboard, TopCornerTest, ::testing::Values(Bot::Controls::KeyboardAndMouse));
+
+TEST_P(TopCornerTest, TheRouteLeadsFromTheGuestRoomToItsEnding) {
+    Enter("4.House");
+    bot.Use(FindComponent<Inventory::BerryShooterUseBehaviour>()->Owner());
+    GoThrough("YardDoor", "EntranceFromHouse");
+
+    bot.WalkTo(Find("RoofBallLanding").Position() + Vec3(0, 0, 3));
+    bot.Tap(Key::Digit1);
+    bot.Wait(0.5f);
+    bot.LookAt(Find("RoofBall").Position() + Axis::Up * 0.3f);
+    bot.Tap(Key::F);
+    bot.WaitUntil("the ball to be hit", [] { return IsSet("BallDown"); }, 2);
+    bot.Wait(2.2f);
+    bot.Use("LooseBall");
+    bot.Use("KickSpot");
+
+    bot.Use("WaitingBall");
+    bot.Wait(1);
+    Leave();
+    EXPECT_FALSE(Find("Bet").IsActiveSelf());
+    EXPECT_FALSE(IsSet("BetTaken"));
+
+    Begin("WaitingBall");
+    for (int line = 0; line < 3; ++line) {
+        bot.Press("DialogView/Next");
+        bot.Wait(0.5f);
+    }
+    bot.Wait(1.2f);
+    for (int kick = 0; kick < 5 && !IsSet("PenaltiesWon"); ++kick)
+        Score();
+    bot.WaitUntil("the ending", [] { return FindComponent<Gameplay::EndingView>()->IsShown(); }, 20);
+    EXPECT_EQ(Label("EndingView/Description"), "Top corner");
 }
 
 TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
