@@ -41,7 +41,8 @@ TEST_F(PropTest, ACounterReportsOnceAndAProgressBarIsNotRestarted) {
 }
 
 TEST_F(PropTest, ADetectorCountsOnlyProjectilesThatFlyIntoItsFace) {
-    StartLevel(R"({"name": "Shot", "position": [9, 0, 0], "components": {"SphereCollider": {"radius": 0.05}, "Rigidbody": {"useGravity": false}}},
+    StartLevel(
+        R"({"name": "Shot", "position": [9, 0, 0], "components": {"SphereCollider": {"radius": 0.05}, "Rigidbody": {"useGravity": false}}},
         {"name": "Target", "components": {"SphereCollider": {"isTrigger": true}, "ProjectileDetector": {}, "NpcDetector": {},
         "GraphComponent": {"nodes": {
             "OnProjectileDetected": {"reference": ".", "children": "hit"}, "Debug:hit": {"reference": "hit"},
@@ -64,7 +65,9 @@ TEST_F(PropTest, AHeadFollowsThePlayerOnlyWithinItsView) {
     StartLevel(R"({"name": "Visitor", "position": [2, 1.5, 3], "components": {"Camera": {}}},
         {"template": "templates/cutscenes/VantorActor.json", "components": {"LookAtPlayer": {"animator": "."}}})");
     Find<Flow::ComponentsRegistry>("Registry").InjectAutoRegisterBehaviours(Scope());
-    const auto squint = [] { return Angle(Find("Head").Forward(), Find("Visitor").Position() - Find("Head").Position()); };
+    const auto squint = [] {
+        return Angle(Find("Head").Forward(), Find("Visitor").Position() - Find("Head").Position());
+    };
     Run(0.5f);
     EXPECT_LT(squint(), 5);
     Find("Visitor").SetPosition({3, 1.5f, 1});

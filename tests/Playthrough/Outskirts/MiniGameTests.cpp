@@ -2,11 +2,11 @@
 #include "Engine/Rendering/Effects.h"
 #include "OutskirtsTest.h"
 
+#include "CodeBase/Gameplay/Endings/EndingView.h"
 #include "CodeBase/GameplayFeatures/FeatureState.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
-#include "CodeBase/Gameplay/Endings/EndingView.h"
-#include "CodeBase/Inventory/Selectable/BerryShooter.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
+#include "CodeBase/Inventory/Selectable/BerryShooter.h"
 #include "Engine/UI/Text.h"
 
 namespace CodeBase::Testing {
@@ -139,7 +139,8 @@ TEST_P(TopCornerTest, TheRouteLeadsFromTheGuestRoomToItsEnding) {
     EXPECT_FALSE(Find("Bet").IsActiveSelf());
     EXPECT_FALSE(IsSet("BetTaken"));
 
-    Begin("WaitingBall");
+    bot.Use("WaitingBall");
+    bot.Wait(1);
     for (int line = 0; line < 3; ++line) {
         bot.Press("DialogView/Next");
         bot.Wait(0.5f);
