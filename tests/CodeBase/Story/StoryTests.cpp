@@ -1,4 +1,5 @@
 #include "CodeBase/Cutscene/CutsceneStarter.h"
+#include "CodeBase/Dialog/DialogSystem.h"
 #include "CodeBase/Flow/Graph/Components.h"
 #include "CodeBase/Flow/StateMachine.h"
 #include "CodeBase/Gameplay/Endings/EndingSystem.h"
@@ -142,6 +143,28 @@ TEST_F(StoryTest, TheIntercomsDialogCanBeLeftBegunAgainAndFinished) {
     }
     ExpectControl();
     EXPECT_FALSE(Find<AudioSource>("Intercom").IsPlaying());
+}
+
+TEST_F(StoryTest, AnAnswerContinuesItsNodeWithItsIndex) {
+    struct Question : virtual Dialog::IDialogNode {
+        const Utility::LocalizedAudioClipWrapper& GetAudioClip() const override { return silence; }
+        bool IsLast() const override { return true; }
+        void Next(int index) override { answer = index; }
+
+        Utility::LocalizedAudioClipWrapper silence;
+        int answer = -1;
+    } question;
+
+    Boot("4.House");
+    auto& view = Service<Dialog::DialogViewProxy>().View();
+    view.AddPlayerChoice({"Dialogs", "Intercom1"}, question);
+    view.AddPlayerChoice({"Dialogs", "Intercom3"}, question);
+    Service<Dialog::DialogSystem>().Show(question);
+    WaitForState("DialogState");
+    bot.Press(*Find("DialogView/Answers").Children()[1]);
+    EXPECT_EQ(question.answer, 1);
+    ExpectControl();
+    EXPECT_TRUE(Find("DialogView/Answers").Children().empty());
 }
 
 TEST_F(StoryTest, ACutsceneSceneTurnsWithinItsLimitsAndLeadsOnOnce) {
