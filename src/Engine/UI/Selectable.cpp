@@ -1,5 +1,6 @@
 #include "Engine/UI/Selectable.h"
 
+#include "Engine/UI/PadPointer.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Devices.h"
 #include "Engine/Platform/Platform.h"
@@ -48,6 +49,7 @@ bool Selectable::Accept() {
 }
 
 Focus::Focus() {
+    Subsystem<PadPointer>();
     Runtime::Current().On(Phase::Pointer).Subscribe(this, &Focus::Update);
 }
 
@@ -83,11 +85,15 @@ Vec2 Focus::ReadStep() {
 void Focus::Update() {
     const Devices& devices = Subsystem<Devices>();
     const Vec2 step = ReadStep();
+    PadPointer& padPointer = Subsystem<PadPointer>();
+    if (step != Vec2(0))
+        padPointer.PutAway();
     if (Cursor::IsLocked() || devices.Get(MouseButton::Left).pressed || devices.PrimaryTouch().pressed) {
         _shown = false;
         return;
     }
-    const bool submit = devices.Get(Key::Enter).pressed || devices.Get(PadButton::South).pressed;
+    _shown = _shown && !padPointer.IsInUse();
+    const bool submit = !padPointer.IsInUse() && (devices.Get(Key::Enter).pressed || devices.Get(PadButton::South).pressed);
     const bool back = devices.Get(PadButton::East).pressed || (escapeGoesBack && devices.Get(Key::Escape).pressed);
     if (!_shown && step == Vec2(0) && !submit && !back)
         return;

@@ -134,6 +134,25 @@ TEST_F(Ui, TheFocusMovesAmongWhatNothingCovers) {
     EXPECT_EQ(Subsystem<Focus>().Current()->Owner().Name(), "Modal");
 }
 
+TEST_F(Ui, TheRightStickPointsAtTheSceneUntilTheFocusIsMoved) {
+    AddCanvas(ButtonAt("Back", -500, 300));
+    LoadObjects(R"([{"components": {"Camera": {}, "PhysicsRaycaster": {}}},
+                    {"name": "Key", "position": [2, 0, 5], "components": {"BoxCollider": {}}}])");
+    const Probe& key = Find("Key").AddComponent<Probe>();
+    ListenToButtons();
+    Tap(PadButton::DpadDown);
+    Input().Send(Stick::Right, {1, 0});
+    Step(20);
+    Input().Send(Stick::Right, {0, 0});
+    Tap(PadButton::South);
+    EXPECT_THAT(key.heard, ElementsAre("click"));
+    EXPECT_THAT(pressed, ElementsAre());
+
+    Tap(PadButton::DpadDown, PadButton::South);
+    EXPECT_THAT(key.heard, ElementsAre("click"));
+    EXPECT_THAT(pressed, ElementsAre("Back"));
+}
+
 TEST_F(Ui, DraggingAListScrollsItWithoutPressingItsButtons) {
     AddCanvas(R"({"components": {"Rect": {"size": 200}, "Image": {}, "CanvasGroup": {"clips": true},
                                  "ScrollView": {"content": "Content"}}, "children": [
