@@ -54,7 +54,8 @@ void PadPointer::Draw() const {
     TriangleBatch batch;
     const auto arrow = [&](Vec2 tip, float size, Pixel color) {
         const auto at = [&](float x, float y) {
-            return TriangleBatch::Vertex{Vec3(_position + (tip + Vec2(x, y) * size) * Canvas::ScreenScale(), 0), {}, color};
+            return TriangleBatch::Vertex{
+                Vec3(_position + (tip + Vec2(x, y) * size) * Canvas::ScreenScale(), 0), {}, color};
         };
         batch.AddQuad({}, {at(0, 0), at(0, -1), at(0.29f, -0.7f), at(0.71f, -0.71f)});
     };

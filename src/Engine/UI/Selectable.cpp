@@ -1,9 +1,9 @@
 #include "Engine/UI/Selectable.h"
 
-#include "Engine/UI/PadPointer.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Devices.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/UI/PadPointer.h"
 #include "Engine/UI/Widgets.h"
 
 namespace Engine {
@@ -93,7 +93,8 @@ void Focus::Update() {
         return;
     }
     _shown = _shown && !padPointer.IsInUse();
-    const bool submit = !padPointer.IsInUse() && (devices.Get(Key::Enter).pressed || devices.Get(PadButton::South).pressed);
+    const bool submit =
+        !padPointer.IsInUse() && (devices.Get(Key::Enter).pressed || devices.Get(PadButton::South).pressed);
     const bool back = devices.Get(PadButton::East).pressed || (escapeGoesBack && devices.Get(Key::Escape).pressed);
     if (!_shown && step == Vec2(0) && !submit && !back)
         return;

@@ -11,10 +11,10 @@ struct Collection : GameTest {
     static bool IsShown(std::string_view path) { return FindObject(path) && Find(path).IsActiveInHierarchy(); }
 
     /// At the difficulty at which Vantor ignores the player.
-    void EnterHouse() {
+    void Enter(const std::string& level) {
         Subsystem<Preferences>().SetString("DifficultyData", R"({"difficultyID": 0})");
         Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted": true})");
-        Boot("4.House");
+        Boot(level);
         Run(1);
     }
 
@@ -28,7 +28,7 @@ struct Collection : GameTest {
 };
 
 TEST_F(Collection, AFindIsInTheGalleryAfterARestartAndGoneFromTheHouse) {
-    EnterHouse();
+    Enter("4.House");
     for (const char* prize : {"CatHeadset/Prize", "SubscriberAward/Prize", "FirstViewer/Prize"}) {
         bot.Use(prize);
         bot.WaitUntil("the count", [] { return IsShown("CollectibleGameplayView/Popup"); });
@@ -44,8 +44,19 @@ TEST_F(Collection, AFindIsInTheGalleryAfterARestartAndGoneFromTheHouse) {
     EXPECT_TRUE(IsShown("Pivot/CatHeadset"));
 
     Reopen();
-    EnterHouse();
+    Enter("4.House");
     EXPECT_FALSE(IsShown("CatHeadset/Prize"));
+}
+
+TEST_F(Collection, ThoseOutsideTheHouseAreWithinReach) {
+    for (const auto& [level, id] :
+         {std::pair{"Yard", "RageKeyboard"}, {"Yard", "BanHammer"}, {"Basement", "MutedMicrophone"}}) {
+        Enter(level);
+        bot.Use(*Find(id).Find("Prize"));
+        Run(2);
+        EXPECT_TRUE(Service<Collectibles::CollectibleService>().IsItemCollected(id)) << id;
+        Reopen();
+    }
 }
 
 TEST_F(Collection, TheViewerFollowsTheSelectionAndTurnsByDragging) {
