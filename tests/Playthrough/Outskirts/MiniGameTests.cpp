@@ -173,7 +173,7 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     AwaitNormalPlay();
 }
 
-TEST_P(MiniGameTest, TheTilesUnlockTheRoomFromWhichTheCarIsDrivenToTheFuse) {
+TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     Enter("Basement");
     bot.WalkTo(Vec3(13.8f, 0, 9.75f));
     bot.LookAt("TileHint");
@@ -195,6 +195,10 @@ TEST_P(MiniGameTest, TheTilesUnlockTheRoomFromWhichTheCarIsDrivenToTheFuse) {
     EXPECT_FALSE(Find<Interactive::DualStateInteractor>("FuseRoomDoor").IsOpened());
     std::ranges::for_each(order, standOn);
     ASSERT_TRUE(IsSet("TilesSolved"));
+
+    bot.Use("Wiring/Cover");
+    bot.Wait(1);
+    EXPECT_FALSE(Find("Wiring/BenchCamera").IsActiveSelf()) << "wired without a fuse";
 
     Begin("Remote");
     DriveThrough({{20.6f, 4.2f}});
@@ -223,6 +227,21 @@ TEST_P(MiniGameTest, TheTilesUnlockTheRoomFromWhichTheCarIsDrivenToTheFuse) {
                   {14.5f, -0.7f}});
     AwaitNormalPlay();
     EXPECT_TRUE(IsSet("FuseFetched"));
+
+    const auto connect = [&](const std::string& wire, const std::string& socket) {
+        bot.Drag(bot.ScreenPoint(Find("Wire" + wire)), bot.ScreenPoint(Find("Socket" + socket)));
+    };
+    Begin("Wiring/Cover");
+    connect("Red", "Blue");
+    for (const char* colour : {"Yellow", "Green", "Blue"})
+        connect(colour, colour);
+    EXPECT_EQ(Find<LineRenderer>("WireRed").GetPosition(1), Find("SocketBlue").Position());
+    bot.Wait(1);
+    Leave();
+    EXPECT_FALSE(IsSet("FuseBoxRewired"));
+    Begin("Wiring/Cover");
+    connect("Red", "Red");
+    bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveInHierarchy(); }, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, MiniGameTest,

@@ -33,8 +33,8 @@ public:
     /// Takes the controls from the player, or gives them back, while the world runs on.
     void SetPlayerActive(bool active);
     /// The panels of a player who is on the move; a closet has neither.
-    void ShowQuests() { _quests.SetActive(true); }
-    void ShowInventory() { _inventory.SetActive(true); }
+    void ShowQuests(bool shown = true) { _quests.SetActive(shown); }
+    void ShowInventory(bool shown = true) { _inventory.SetActive(shown); }
     /// Switches all of it off, but for the crosshair, and frees the cursor.
     void Stop();
 

@@ -36,12 +36,17 @@ Task<> TutorialState::Exit() {
     return {};
 }
 
-void TutorialState::EnablePlayer(bool) {
+void TutorialState::EnablePlayer(bool withQuests) {
     _controls.SetPlayerActive(true);
+    _controls.ShowInventory(true);
+    if (withQuests)
+        _controls.ShowQuests(true);
 }
 
 void TutorialState::DisablePlayer() {
     _controls.SetPlayerActive(false);
+    _controls.ShowQuests(false);
+    _controls.ShowInventory(false);
 }
 
 void TutorialState::StartGameplay() {

@@ -6,8 +6,10 @@ namespace CodeBase::Gameplay {
 
 namespace Keys = Utility::RuntimeConstants::AssetKeys::UI;
 
-TutorialSystem::TutorialSystem(Utility::IPlatformDetector& platform, SaveLoad::ISaveLoadService& saves)
-    : PanelOwner(platform.IsMobile() ? Keys::TutorialViewMobile : Keys::TutorialViewPC), _saves(saves) {}
+TutorialSystem::TutorialSystem(Quests::IQuestSystem& quests, Utility::IPlatformDetector& platform,
+                               SaveLoad::ISaveLoadService& saves)
+    : PanelOwner(platform.IsMobile() ? Keys::TutorialViewMobile : Keys::TutorialViewPC), _quests(quests),
+      _saves(saves) {}
 
 Task<> TutorialSystem::LoadAsync() {
     _tutorialData = co_await _saves.LoadDataAsync<TutorialData>(TutorialData::TutorialConfigKey);
@@ -60,6 +62,7 @@ void TutorialSystem::HideCurrentHint() {
         OnHintHided(false);
     } else if (_stage == Stage::Reward) {
         _stage = Stage::Stealth;
+        _quests.ShowQuestHint();
         OnHintHided(true);
     } else {
         _stage = Stage::Completed;

@@ -5,6 +5,7 @@
 #include "CodeBase/Gameplay/Tutorial/TutorialData.h"
 #include "CodeBase/Gameplay/Tutorial/TutorialView.h"
 #include "CodeBase/Input/Listeners.h"
+#include "CodeBase/Quests/QuestSystem.h"
 #include "CodeBase/ResourceManagement/PanelOwner.h"
 
 namespace CodeBase::Gameplay {
@@ -16,7 +17,8 @@ class TutorialSystem : public ResourceManagement::PanelOwner<TutorialView>,
                        public virtual Flow::ITick,
                        public virtual Flow::IGraphContext {
 public:
-    TutorialSystem(Utility::IPlatformDetector& platform, SaveLoad::ISaveLoadService& saves);
+    TutorialSystem(Quests::IQuestSystem& quests, Utility::IPlatformDetector& platform,
+                   SaveLoad::ISaveLoadService& saves);
 
     Event<> OnHintShowed;
     /// With whether the quest panel is due.
@@ -43,6 +45,7 @@ private:
     void ShowTutorialHint();
     void HideCurrentHint();
 
+    Quests::IQuestSystem& _quests;
     SaveLoad::ISaveLoadService& _saves;
     std::shared_ptr<TutorialData> _tutorialData;
     Stage _stage = Stage::Movement;
