@@ -15,6 +15,11 @@ struct Chores : MiniGameTest {
         }
     }
 
+    void Wipe(int stains) {
+        for (int i = 0; i < stains * 4; ++i)
+            bot.Press(Find(fmt::format("CleaningChore/Dirt{}", i / 4 + 1)));
+    }
+
     /// Sprays across the fence panel at that height.
     void Spray(float height) {
         const SceneObject& panel = Find("PaintingChore");
@@ -48,18 +53,14 @@ TEST_F(Chores, PullUpsNeedQuickTapsAndStartAgainFromNothing) {
 
 TEST_F(Chores, EveryStainIsWipedAway) {
     Play("4.House");
-    const auto wipe = [&](int count) {
-        for (int i = 0; i < count * 4; ++i)
-            bot.Press(Find(fmt::format("CleaningChore/Dirt{}", i / 4 + 1)));
-    };
     Begin("CleaningChore/Start");
-    wipe(3);
+    Wipe(3);
     EXPECT_EQ(Percent(), 50);
     Leave();
     EXPECT_FALSE(Flag("CleaningDone"));
 
     Begin("CleaningChore/Start");
-    wipe(6);
+    Wipe(6);
     WaitForControl();
     EXPECT_TRUE(Flag("CleaningDone"));
 }
@@ -108,6 +109,53 @@ TEST_F(Chores, BoxesAreCarriedOneAtATime) {
     }
     bot.Step(3);
     EXPECT_TRUE(Flag("BoxesDone"));
+}
+
+struct GoodNeighbour : Chores, ::testing::WithParamInterface<bool> {
+    void GoThrough(const char* door) {
+        bot.Use(door);
+        bot.WaitUntil("the loading screen", [] { return Find("LoadingScreen").IsActiveSelf(); });
+        WaitForLoading();
+        WaitForControl();
+    }
+
+    void MixSauce();
+};
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, GoodNeighbour, ::testing::Bool());
+
+TEST_P(GoodNeighbour, WhoHasDoneEveryChoreIsLetOut) {
+    if (GetParam())
+        UseTouch();
+    Play("4.House");
+    Begin("PullUpChore/Start");
+    PullUpUntil(100);
+    WaitForControl();
+    Begin("ChoresNote");
+    Leave();
+    Begin("CleaningChore/Start");
+    Wipe(6);
+    WaitForControl();
+    MixSauce();
+    GoThrough("YardDoor");
+    Begin("PaintingChore/Start");
+    for (int row = 0; row < 6 && IsRunning(); ++row)
+        Spray(0.13f + 0.27f * static_cast<float>(row));
+    WaitForControl();
+    GoThrough("HouseDoor");
+
+    bot.Use("MainDoor");
+    bot.Wait(1);
+    EXPECT_TRUE(IsIn<Gameplay::MainState>()) << "the boxes are still to do";
+
+    GoThrough("BasementDoor");
+    for (int box = 0; box < 3; ++box) {
+        bot.Use("FullPallet");
+        bot.Use("EmptyPallet");
+    }
+    GoThrough("HouseDoor");
+    bot.Use("MainDoor");
+    bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveSelf(); }, 60);
+    EXPECT_FALSE(Flag("MainDoorUnlocked"));
 }
 
 } // namespace

@@ -15,7 +15,12 @@ struct Locks : MiniGameTest {
     }
 };
 
-TEST_F(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
+struct FrontDoor : Locks, ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, FrontDoor, ::testing::Bool());
+
+TEST_P(FrontDoor, TheCodeOnHisDeskOpensItAndEndsTheGame) {
+    if (GetParam())
+        UseTouch();
     Play("4.House");
     const std::string code = ReadCode("CodeNote");
     ASSERT_EQ(code.size(), 4u);

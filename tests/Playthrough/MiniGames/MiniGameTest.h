@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
+#include "CodeBase/Gameplay/States/MainState.h"
+#include "CodeBase/GameplayFeatures/FeatureState.h"
 #include "Engine/UI/Text.h"
 #include "Support/Bot.h"
 #include "Support/GameTest.h"
@@ -17,20 +19,30 @@ protected:
         WaitForControl();
     }
 
+    template <class State>
+    static bool IsIn() {
+        return static_cast<bool>(Service<Flow::IStateMachine>().CurrentState().As<State>());
+    }
+
+    void UseTouch() {
+        Subsystem<Platform>().isMobile = true;
+        bot = Bot(Bot::Controls::Touch);
+    }
+
     void WaitForControl() {
-        bot.WaitUntil("the crosshair", [] { return Cursor::IsLocked(); }, 60);
+        bot.WaitUntil("control", IsIn<Gameplay::MainState>, 60);
         bot.Wait(0.7f);
     }
 
     /// Clicks the thing that starts a mini-game, and waits for the camera to arrive.
     void Begin(const Bot::Target& start) {
         bot.Use(start);
-        bot.WaitUntil("feature mode", [] { return !Cursor::IsLocked(); }, 1);
+        bot.WaitUntil("feature mode", IsIn<GameplayFeatures::FeatureState>, 1);
         bot.Wait(0.7f);
     }
 
     void Leave() {
-        bot.Pause();
+        Application::IsMobile() ? bot.Press(*Shown("FeatureView", "Leave")) : bot.Pause();
         WaitForControl();
     }
 
