@@ -77,17 +77,9 @@ void Device::DrawToScreen(const Camera* camera) {
     if (!_screenTarget || !_screenTarget->Is(size, samples))
         _screenTarget.emplace(size, samples);
     _screenTarget->Begin();
-    DrawCamera(*this, *camera, RowOrder::TopFirst);
+    DrawCamera(*this, *camera, RowOrder::BottomFirst);
     _screenTarget->End();
-
-    BeginScreen();
-    glDisable(GL_BLEND);
-    TriangleBatch picture;
-    picture.AddRect(nullptr, {Vec2(-1), Vec2(1)}, Color());
-    _batch.Bind(picture);
-    _screenTarget->BindPicture(BaseUnit);
-    SetFlat(Use(Textured), Mat4(1), Vec4(1));
-    DrawTriangles(0, picture.Runs().front().count);
+    _screenTarget->CopyToScreen(Screen::Size());
 }
 
 void Device::DrawOverlay(const TriangleBatch& batch) {

@@ -237,6 +237,12 @@ void Target::BindPicture(TextureUnit unit) const {
     glBindTexture(GL_TEXTURE_2D, _picture);
 }
 
+void Target::CopyToScreen(Vec2Int screenSize) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _pictureFrame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, screenSize.x, screenSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
 Bitmap Target::Read() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _pictureFrame);
     Bitmap bitmap = ReadPixels(_size);

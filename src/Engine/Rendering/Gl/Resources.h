@@ -76,7 +76,7 @@ private:
     int _quality = -1;
 };
 
-/// Something to draw into, whose picture is a texture with its rows from the top.
+/// Something to draw into, whose picture is a texture.
 class Target {
 public:
     Target(Vec2Int size, int samples);
@@ -85,6 +85,7 @@ public:
     void Begin() const;
     void End() const;
     void BindPicture(TextureUnit unit) const;
+    void CopyToScreen(Vec2Int screenSize) const;
     Bitmap Read() const;
 
 private:
