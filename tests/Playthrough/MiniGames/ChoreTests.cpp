@@ -119,7 +119,14 @@ struct GoodNeighbour : Chores, ::testing::WithParamInterface<bool> {
         WaitForControl();
     }
 
-    void MixSauce();
+    void MixSauce() {
+        Begin("Sauce/Cover");
+        for (const std::string name : {"Tomato", "Tomato", "Tomato", "Garlic", "Basil", "Basil"}) {
+            bot.Drag(Bot::ScreenPoint(Find("Sauce/" + name)), Bot::ScreenPoint(Find("MixingPot")), 20);
+            bot.Wait(0.8f);
+        }
+        WaitForControl();
+    }
 };
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, GoodNeighbour, ::testing::Bool());
 
