@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Flow/Graph/IGraphContext.h"
+#include "Engine/Platform/Platform.h"
 #include "Engine/UI/Pointer.h"
 
 namespace CodeBase::Interactive {
@@ -19,7 +20,13 @@ public:
 
     void Init(IInteractionHandler& handler) { _handler = handler; }
 
-    void OnPointerClick(const PointerEvent&) override { ManualInteract(); }
+    void OnPointerClick(const PointerEvent& event) override {
+        // A finger that has travelled was looking around.
+        const float tapRadius = Screen::Size().y / 24;
+        if (event.pointerId == PointerEvent::Mouse || glm::distance(event.position, event.pressPosition) < tapRadius)
+            ManualInteract();
+    }
+
     /// A click without the pointer.
     void ManualInteract() {
         if (_handler && _handler->CanInteract(*this))

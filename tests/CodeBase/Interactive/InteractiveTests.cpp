@@ -89,6 +89,18 @@ TEST_F(InteractiveTest, TheTouchStickFloatsAndLetsGoWhenHidden) {
     EXPECT_TRUE(Service<Player::IPlayerLocomotion>().IsSitting());
 }
 
+TEST_F(InteractiveTest, ATapOpensADoorAndASwipeAcrossItDoesNot) {
+    Subsystem<Platform>().isMobile = true;
+    Boot("Sandbox");
+    bot = Bot(Bot::Controls::Touch);
+    bot.WalkTo({0, 0, 3.8f});
+    bot.LookAt("Door");
+    bot.Drag(Screen::Center(), Screen::Center() + Vec2(0, 60));
+    EXPECT_FALSE(Door().IsOpened());
+    bot.Click();
+    EXPECT_TRUE(Door().IsOpened());
+}
+
 TEST_F(InteractiveTest, NoDoorOfTheHouseSwingsIntoTheFurniture) {
     Boot("4.House");
     for (const auto& door : Find("InnerDoors").GetComponentsInChildren<DoorComponent>()) {

@@ -4,6 +4,8 @@
 #include "Support/Bot.h"
 #include "Support/GameTest.h"
 
+#include <SDL.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +80,26 @@ TEST_F(RealInputTest, OnAMobilePlatformTheMouseIsAFinger) {
     EXPECT_TRUE(RunUntil([] { return Bot::Position().z > 1; }, 2));
     Do("mouseup 1 mousemove 200 90 mousedown 1 mousemove 260 90 mouseup 1");
     EXPECT_NEAR(Yaw(), 10, 1);
+}
+
+TEST_F(RealInputTest, AGamepadWorksFromPluggingInToUnplugging) {
+    Open(false);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    Step(2);
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    ASSERT_TRUE(pad);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    ASSERT_TRUE(RunUntil([] { return Bot::Position().z > 3.3f; }, 5));
+    for (const Uint8 down : {1, 0}) {
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, down);
+        Step(2);
+    }
+    EXPECT_TRUE(Find<Interactive::DoorComponent>("Door").IsOpened());
+
+    SDL_JoystickDetachVirtual(index);
+    Step(2);
+    EXPECT_EQ(Subsystem<Devices>().Get(Stick::Left), Vec2(0));
 }
 
 } // namespace
