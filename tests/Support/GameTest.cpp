@@ -1,6 +1,7 @@
 #include "Support/GameTest.h"
 
 #include "CodeBase/Bootstrap/Modules.h"
+#include "CodeBase/CheatMenu/CheatService.h"
 #include "CodeBase/Gameplay/Levels/CutsceneReadyHandler.h"
 #include "CodeBase/SceneManagement/LoadingScreen.h"
 #include "CodeBase/SceneManagement/SceneConfigs.h"
@@ -19,6 +20,7 @@ GameTest::~GameTest() {
 
 void GameTest::Open() {
     Subsystem<Preferences>().Open(_saves.Path());
+    Subsystem<CheatMenu::CheatOptions>().enabled = false;
     _bootScene = Bootstrap::OpenGame(GetRuntime(), SourceFolder() / "content");
 }
 

@@ -34,6 +34,15 @@ void CheatService::OnTogglePanel() {
     }
 }
 
+CheatOptions::CheatOptions() : enabled(OFFAIR_CHEATS) {}
+
+void CheatInstaller::Register(ContainerBuilder& builder) {
+    if (!Subsystem<CheatOptions>().enabled)
+        return;
+    builder.RegisterInstance<CheatPanel>(Instantiate(*Subsystem<AssetStore>().Load<CheatPanel>("CheatPanel")));
+    builder.Register<CheatService>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces();
+}
+
 void RegisterCheatMenu(Runtime& runtime) {
     runtime.Types().Add<CheatPanel>();
 }

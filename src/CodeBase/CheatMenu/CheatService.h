@@ -31,11 +31,17 @@ private:
     bool _isVisible = false;
 };
 
-/// Registers nothing, so that players have no cheats. To develop with them, put ui/CheatPanel.json in the playthrough's
-/// scene, and register that panel and `CheatService` here.
+/// Whether this run has the developers' tools: only in a build with the CMake option OFFAIR_CHEATS, or in a test.
+struct CheatOptions : virtual Object {
+    CheatOptions();
+
+    bool enabled;
+};
+
+/// Registers nothing unless cheats are enabled.
 class CheatInstaller : public virtual Utility::IInstaller {
 public:
-    void Register(ContainerBuilder&) override {}
+    void Register(ContainerBuilder& builder) override;
 };
 
 void RegisterCheatMenu(Runtime& runtime);

@@ -113,4 +113,9 @@ void Window::Present() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL connects to the desktop bus and never frees what the bus library then keeps.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif

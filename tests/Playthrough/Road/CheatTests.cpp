@@ -7,15 +7,14 @@ namespace {
 
 using namespace CheatMenu;
 
-TEST_F(RoadTest, CheatsAreAbsentUntilADeveloperAddsThem) {
+TEST_F(RoadTest, CheatsAreAbsentUnlessEnabled) {
     PlayFromMenu(Guest);
     EXPECT_FALSE(CheatService::Instance());
 
-    LoadObjects(R"([{"template": "ui/CheatPanel.json"}])");
-    CheatService cheats(Service<Input::ICursorProvider>(), Find<CheatPanel>("CheatPanel"));
-    cheats.Construct();
-    auto& history = CreateSceneObject("History").AddComponent<Gameplay::StateMachineHistoryGui>();
-    history.Init(dynamic_cast<Gameplay::StackStateMachine&>(Service<Flow::IStateMachine>()));
+    Reopen();
+    Subsystem<CheatOptions>().enabled = true;
+    PlayFromMenu(Guest);
+    const auto& history = *FindComponent<Gameplay::StateMachineHistoryGui>();
     EXPECT_FALSE(IsShown("CheatPanel"));
 
     bot.Tap(Key::Backquote);

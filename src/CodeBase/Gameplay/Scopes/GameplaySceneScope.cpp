@@ -1,6 +1,7 @@
 #include "CodeBase/Gameplay/Scopes/GameplaySceneScope.h"
 
 #include "CodeBase/Ai/NpcHandler.h"
+#include "CodeBase/CheatMenu/CheatService.h"
 #include "CodeBase/Cutscene/CutsceneState.h"
 #include "CodeBase/Environment/BackgroundMusicService.h"
 #include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
@@ -13,6 +14,7 @@
 #include "CodeBase/Gameplay/States/MainState.h"
 #include "CodeBase/Gameplay/States/PauseState.h"
 #include "CodeBase/Gameplay/States/PrepareSceneState.h"
+#include "CodeBase/Gameplay/States/StateMachineHistoryGui.h"
 #include "CodeBase/Gameplay/Tutorial/TutorialState.h"
 #include "CodeBase/IKToolkit/IKInstaller.h"
 #include "CodeBase/Input/InputSystem.h"
@@ -33,6 +35,8 @@ public:
 private:
     Task<> PrepareSystems() override {
         co_await LoadAndConstruct();
+        if (Subsystem<CheatMenu::CheatOptions>().enabled)
+            SpawnHistoryDebugger(dynamic_cast<StackStateMachine&>(_stateMachine));
         _stateMachine.Enter<PrepareSceneState>();
     }
 

@@ -29,4 +29,9 @@ private:
     bool _show = false;
 };
 
+/// Puts an overlay for the machine into the active scene.
+inline void SpawnHistoryDebugger(StackStateMachine& stateMachine) {
+    CreateSceneObject("[StateMachine History]").AddComponent<StateMachineHistoryGui>().Init(stateMachine);
+}
+
 } // namespace CodeBase::Gameplay
