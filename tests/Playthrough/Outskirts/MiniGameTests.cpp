@@ -7,6 +7,7 @@
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
+#include "CodeBase/Inventory/Storage/InventoryStorage.h"
 #include "Engine/UI/Text.h"
 
 namespace CodeBase::Testing {
@@ -154,6 +155,7 @@ TEST_P(TopCornerTest, TheRouteLeadsFromTheGuestRoomToItsEnding) {
 
 TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     Enter("Yard");
+    Service<Inventory::IAddItemSystem>().AddNewItem("FishingRod");
     Begin("PondGame/Water");
     const float top = Find("PondGame/Hook").Position().y;
     HookAt("SunkenSponge");
