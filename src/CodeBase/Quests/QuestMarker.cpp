@@ -35,7 +35,8 @@ void QuestMarker::OnLateUpdate() {
         const Vec3 edge = camera->ScreenToWorldPoint(Vec3(EdgePoint(point, viewportPadding) * camera->PixelSize(), 1));
         Owner().SetPosition(MoveTowards(eye, edge, camera->farClip));
     }
-    // It keeps its size on the screen, however far away it is.
+    // It faces the player and keeps its size on the screen, however far away it is.
+    Owner().SetRotation(camera->Owner().Rotation());
     Owner().SetLocalScale(Vec3(glm::dot(Owner().Position() - eye, camera->Owner().Forward())));
 }
 

@@ -37,6 +37,7 @@ TEST_F(CraftingTest, OnlyTheRecipeMakesTheSauceAndAWrongMixMustBeThrownOut) {
 
 TEST_F(CraftingTest, NeitherASecondFingerNorLeavingInMidDragLosesARung) {
     Play("Yard");
+    Service<DataStorage::IRuntimeValueRegistry>().SetValue("ShedUnlocked", true);
     Begin("LadderBench/Cover");
     const Vec3 home = Find("LooseRung2").Position();
     Drag("LooseRung2", "Gap3");

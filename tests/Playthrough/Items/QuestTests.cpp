@@ -1,0 +1,107 @@
+#include "CodeBase/Inventory/InventorySystem.h"
+#include "CodeBase/Quests/QuestMarker.h"
+#include "CodeBase/Quests/QuestSystem.h"
+#include "Playthrough/Outskirts/OutskirtsTest.h"
+
+namespace CodeBase::Testing {
+
+namespace {
+
+using namespace Quests;
+using ::testing::ElementsAre;
+
+class Hints : public OutskirtsTest {
+protected:
+    static QuestSystem& Quests() { return Service<QuestSystem>(); }
+    static bool Shows(const char* widget) { return Find("QuestView").Find(widget)->IsActiveInHierarchy(); }
+
+    static Ref<QuestMarker> ShownMarker() {
+        for (const auto& marker : FindComponents<QuestMarker>())
+            if (marker->Owner().IsActiveInHierarchy())
+                return marker;
+        return {};
+    }
+
+    /// Leaves no quest open, whatever the level began with.
+    void CompleteAll() {
+        Quests().OnQuestStarted.Subscribe(this, [this](const std::string& questID) { hinted.push_back(questID); });
+        PlayOut();
+    }
+
+    /// Completes one hinted quest after another, and gives their order.
+    std::vector<std::string> PlayOut() {
+        hinted.clear();
+        for (std::size_t done = 0; Quests().ShowQuestHint(), hinted.size() > done; ++done)
+            Quests().CompleteQuest(std::string(hinted.back()));
+        return hinted;
+    }
+
+    std::vector<std::string> hinted;
+};
+
+TEST_F(Hints, FollowTheLastActiveChainThenTheCommonOneThenTheOldest) {
+    Enter("Basement");
+    CompleteAll();
+    for (const QuestData& quest : {QuestData{"a1", "Yard", "A"},
+                                   {"b1", "Yard", "B"},
+                                   {"a2", "Yard", "A"},
+                                   {"b2", "Yard", "B"},
+                                   {"any", "Yard", "All"},
+                                   {"aside", "Yard", "C", true},
+                                   {"b1", "Basement", "A"}})
+        Quests().AddQuest(quest);
+    EXPECT_THAT(PlayOut(), ElementsAre("b1", "b2", "any", "a1", "a2", "aside"));
+    EXPECT_FALSE(Shows("HintButton"));
+}
+
+TEST_F(Hints, AnEarlyCompletionCountsOnceWhenItsQuestIsAdded) {
+    Enter("Basement");
+    std::vector<std::string> completed;
+    Quests().OnQuestCompleted.Subscribe(this, [&](const std::string& questID) { completed.push_back(questID); });
+    Quests().CompleteQuest("early");
+    EXPECT_FALSE(Quests().IsQuestCompleted("early"));
+    Quests().AddQuest({"early", "Yard", "A"});
+    Quests().AddQuest({"early", "Yard", "A"});
+    Quests().CompleteQuest("early");
+    EXPECT_THAT(completed, ElementsAre("early"));
+    EXPECT_THAT(logLines, ::testing::Contains(::testing::HasSubstr("quest_completed")));
+}
+
+TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {
+    Enter("4.House");
+    CompleteAll(); // Its last grant found no quest, which must not use hints up.
+    Quests().AddQuest({"FindRowanberry", "Yard", "Berries"});
+    EXPECT_TRUE(Shows("HintButton"));
+    bot.Tap(Key::I);
+    bot.WaitUntil("the location", [] { return Shows("LocationHint"); });
+    EXPECT_EQ(Find<Text>("QuestView/Where").GetText(), "Look in the yard");
+    EXPECT_FALSE(Shows("HintButton") || ShownMarker());
+
+    GoThrough("YardDoor", "EntranceFromHouse");
+    ASSERT_TRUE(ShownMarker());
+    EXPECT_FALSE(Shows("LocationHint"));
+    SceneObject& berries = Service<Inventory::InventorySystem>().GetItem("Rowanberry").Owner();
+    bot.LookAt(berries);
+    EXPECT_LT(glm::distance(ShownMarker()->Owner().Position(), berries.Position()), 0.5f);
+    bot.LookAt("DoorToHouse");
+    const Vec2 onScreen = Camera::Main()->WorldToViewportPoint(ShownMarker()->Owner().Position());
+    EXPECT_NEAR(std::max(std::abs(onScreen.x - 0.5f), std::abs(onScreen.y - 0.5f)), 0.34f, 0.02f);
+
+    bot.Use(berries);
+    bot.Step(3);
+    EXPECT_TRUE(Quests().IsQuestCompleted("FindRowanberry"));
+    EXPECT_FALSE(ShownMarker());
+}
+
+TEST(QuestMarker, SitsAtTheEdgeTowardsItsTarget) {
+    const std::pair<Vec3, Vec2> cases[] = {{{1.2f, 0.6f, 1}, {0.98f, 0.569f}},
+                                           {{0.3f, 0.5f, -1}, {0.98f, 0.5f}},
+                                           {{0.5f, 3, 1}, {0.5f, 0.98f}},
+                                           {{0.5f, 0.5f, -1}, {0.5f, 0.02f}}};
+    for (const auto& [target, edge] : cases)
+        EXPECT_LT(glm::distance(QuestMarker::EdgePoint(target, 0.02f), edge), 0.001f) << target.x << " " << target.y;
+}
+
+} // namespace
+
+} // namespace CodeBase::Testing
