@@ -4,7 +4,7 @@
 namespace CodeBase::Testing {
 namespace {
 
-struct Chores : MiniGameTest {
+struct Chores : MouseOrTouchTest {
     static int Percent() { return std::stoi(DigitsIn("PlayerTaskView", "Progress")); }
     static bool IsRunning() { return Find("PlayerTaskView").IsActiveSelf(); }
 
@@ -30,8 +30,9 @@ struct Chores : MiniGameTest {
         bot.Step(5);
     }
 };
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, Chores, ::testing::Bool());
 
-TEST_F(Chores, PullUpsNeedQuickTapsAndStartAgainFromNothing) {
+TEST_P(Chores, PullUpsNeedQuickTapsAndStartAgainFromNothing) {
     Play("4.House");
     Begin("PullUpChore/Start");
     for (int taps = 0; taps < 6; ++taps) {
@@ -51,7 +52,7 @@ TEST_F(Chores, PullUpsNeedQuickTapsAndStartAgainFromNothing) {
     EXPECT_TRUE(Flag("PullUpsDone"));
 }
 
-TEST_F(Chores, EveryStainIsWipedAway) {
+TEST_P(Chores, EveryStainIsWipedAway) {
     Play("4.House");
     Begin("CleaningChore/Start");
     Wipe(3);
@@ -65,28 +66,32 @@ TEST_F(Chores, EveryStainIsWipedAway) {
     EXPECT_TRUE(Flag("CleaningDone"));
 }
 
-TEST_F(Chores, ARewardSkipsAChore) {
+TEST_P(Chores, ARewardSkipsAChore) {
     Play("4.House");
     Begin("PullUpChore/Start");
     bot.Press("WatchAd");
+    if (Application::IsMobile()) { // There the advertisement stays until it is closed.
+        bot.Wait(10);
+        bot.Press("CloseAd");
+    }
     bot.WaitUntil("the reward", [] { return Flag("PullUpsDone"); }, 30);
     WaitForControl();
     EXPECT_FALSE(IsRunning());
 }
 
-TEST_F(Chores, TheFenceIsPaintedStrokeByStroke) {
+TEST_P(Chores, TheFenceIsPaintedStrokeByStroke) {
     Play("Yard");
     Begin("PaintingChore/Start");
     Spray(0.8f);
     EXPECT_NEAR(Percent(), 20, 4);
 
     // Leaving in the middle of a stroke puts the can down.
-    Subsystem<Devices>().Send(MouseButton::Left, true);
+    bot.SetPointer(Screen::Center(), true);
     bot.Step(3);
     EXPECT_TRUE(Find("PaintingChore/Can").IsActiveSelf());
     Leave();
     EXPECT_FALSE(Find("PaintingChore/Can").IsActiveSelf());
-    Subsystem<Devices>().Send(MouseButton::Left, false);
+    bot.SetPointer(Screen::Center(), false);
     EXPECT_FALSE(Flag("PaintingDone"));
 
     Begin("PaintingChore/Start");
@@ -98,20 +103,27 @@ TEST_F(Chores, TheFenceIsPaintedStrokeByStroke) {
     EXPECT_TRUE(Flag("PaintingDone"));
 }
 
-TEST_F(Chores, BoxesAreCarriedOneAtATime) {
+TEST_P(Chores, BoxesAreCarriedOneAtATime) {
     Play("Basement");
     for (int carried = 0; carried < 3; ++carried) {
         EXPECT_FALSE(Flag("BoxesDone"));
         bot.Use("FullPallet");
         bot.Click();
         EXPECT_EQ(Find<Text>("FullPallet/Counter").GetText(), fmt::format("{}/3", 2 - carried));
+        if (carried == 1) {
+            // This chore runs in free play, so the pause action opens the menu, and the box stays in hand.
+            bot.Pause();
+            bot.Wait(0.7f);
+            bot.Press("CloseSettings");
+            WaitForControl();
+        }
         bot.Use("EmptyPallet");
     }
     bot.Step(3);
     EXPECT_TRUE(Flag("BoxesDone"));
 }
 
-struct GoodNeighbour : Chores, ::testing::WithParamInterface<bool> {
+struct GoodNeighbour : Chores {
     void GoThrough(const char* door) {
         bot.Use(door);
         bot.WaitUntil("the loading screen", [] { return Find("LoadingScreen").IsActiveSelf(); });
@@ -131,8 +143,6 @@ struct GoodNeighbour : Chores, ::testing::WithParamInterface<bool> {
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, GoodNeighbour, ::testing::Bool());
 
 TEST_P(GoodNeighbour, WhoHasDoneEveryChoreIsLetOut) {
-    if (GetParam())
-        UseTouch();
     Play("4.House");
     Begin("PullUpChore/Start");
     PullUpUntil(100);

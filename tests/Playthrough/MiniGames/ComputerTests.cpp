@@ -9,7 +9,7 @@ namespace {
 
 using GameplayFeatures::PcSystem;
 
-struct Computer : MiniGameTest {
+struct Computer : MouseOrTouchTest {
     static bool IsShown(std::string_view path) { return FindObject(path) && Find(path).IsActiveInHierarchy(); }
 
     void Press(std::initializer_list<const char*> buttons) {
@@ -40,8 +40,9 @@ struct Computer : MiniGameTest {
         return false;
     }
 };
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, Computer, ::testing::Bool());
 
-TEST_F(Computer, ItShowsTheCodeThatTheNoteShowsAlsoAfterALevelChange) {
+TEST_P(Computer, ItShowsTheCodeThatTheNoteShowsAlsoAfterALevelChange) {
     Play("4.House");
     const std::string code = ReadCode("CodeNote");
     ASSERT_EQ(code.size(), 4);
@@ -61,7 +62,7 @@ TEST_F(Computer, ItShowsTheCodeThatTheNoteShowsAlsoAfterALevelChange) {
     }
 }
 
-TEST_F(Computer, TheChatKeepsVantorAtHisDesk) {
+TEST_P(Computer, TheChatKeepsVantorAtHisDesk) {
     Play("4.House");
     Begin("StreamingComputer");
     Press({"ChatApp", "Provoke"});
@@ -73,12 +74,13 @@ TEST_F(Computer, TheChatKeepsVantorAtHisDesk) {
     EXPECT_TRUE(Find<Ai::Npc>("Vantor").GraphAgent().Value<Ref<Ai::NpcDistraction>>(Ai::Npc::CurrentDistract));
 }
 
-TEST_F(Computer, AMissedCourierCanBeOrderedAgainAndGivesALift) {
+TEST_P(Computer, AMissedCourierCanBeOrderedAgainAndGivesALift) {
     Play("4.House");
     const bool hasCutters = TakeCutters();
     OrderCola();
     GoThrough("YardDoor");
     EXPECT_TRUE(IsShown("WaitingCourier"));
+    EXPECT_TRUE(Shown("TimerFeatureView", "Progress"));
     bot.WaitUntil("the courier to leave", [] { return !IsShown("WaitingCourier"); }, 61);
 
     ASSERT_TRUE(hasCutters || TakeCutters());

@@ -6,7 +6,7 @@ namespace {
 
 using GameplayFeatures::CraftingPartBase;
 
-class CraftingTest : public MiniGameTest {
+class CraftingTest : public MouseOrTouchTest {
 protected:
     void Drag(const std::string& part, const std::string& place) {
         bot.Drag(bot.ScreenPoint(Find(part)), Vec2(Camera::Main()->WorldToScreenPoint(Find(place).Position())));
@@ -18,13 +18,21 @@ protected:
             Drag(ingredient, "MixingPot");
     }
 };
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, CraftingTest, ::testing::Bool());
 
-TEST_F(CraftingTest, OnlyTheRecipeMakesTheSauceAndAWrongMixMustBeThrownOut) {
+TEST_P(CraftingTest, OnlyTheRecipeMakesTheSauceAndAWrongMixMustBeThrownOut) {
     Play("4.House");
     Begin("RecipeNote");
     Leave();
     Begin("Sauce/Cover");
-    Add({"Chilli", "Tomato", "Tomato", "Tomato", "Garlic", "Basil", "Basil"});
+    Add({"Tomato", "Garlic"});
+    Leave();
+    EXPECT_FALSE(Find("RecipeView").IsActiveSelf());
+    EXPECT_FALSE(Flag("SauceDone"));
+
+    Begin("Sauce/Cover");
+    EXPECT_EQ(DigitsIn("RecipeView", "TomatoRow/Count"), "1") << "the pot keeps what is in it";
+    Add({"Chilli", "Tomato", "Tomato", "Basil", "Basil"});
     EXPECT_FALSE(Flag("SauceDone"));
     EXPECT_EQ(DigitsIn("RecipeView", "BasilRow/Count"), "1");
 
@@ -35,7 +43,7 @@ TEST_F(CraftingTest, OnlyTheRecipeMakesTheSauceAndAWrongMixMustBeThrownOut) {
     EXPECT_FALSE(Find("RecipeView").IsActiveSelf());
 }
 
-TEST_F(CraftingTest, NeitherASecondFingerNorLeavingInMidDragLosesARung) {
+TEST_P(CraftingTest, NeitherASecondFingerNorLeavingInMidDragLosesARung) {
     Play("Yard");
     Service<DataStorage::IRuntimeValueRegistry>().SetValue("ShedUnlocked", true);
     Begin("LadderBench/Cover");

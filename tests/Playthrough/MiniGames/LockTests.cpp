@@ -8,22 +8,19 @@ namespace {
 
 using namespace GameplayFeatures;
 
-struct Locks : MiniGameTest {
+struct Locks : MouseOrTouchTest {
     void Type(const std::string& digits) {
         for (const char digit : digits)
             bot.Press(Find(std::string("MainDoorLock/Key") + digit));
     }
 };
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, Locks, ::testing::Bool());
 
-struct FrontDoor : Locks, ::testing::WithParamInterface<bool> {};
-INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, FrontDoor, ::testing::Bool());
-
-TEST_P(FrontDoor, TheCodeOnHisDeskOpensItAndEndsTheGame) {
-    if (GetParam())
-        UseTouch();
+TEST_P(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
     Play("4.House");
     const std::string code = ReadCode("CodeNote");
     ASSERT_EQ(code.size(), 4u);
+    EXPECT_EQ(ReadCode("CodeNote"), code) << "a note that was put down can be read again";
 
     Begin("MainDoorLock/Cover");
     Type("00005");
@@ -39,10 +36,15 @@ TEST_P(FrontDoor, TheCodeOnHisDeskOpensItAndEndsTheGame) {
     bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveSelf(); }, 40);
 }
 
-TEST_F(Locks, TheTrophyShowsTheShedsCodeAndAlwaysGoesHome) {
+TEST_P(Locks, TheTrophyShowsTheShedsCodeAndAlwaysGoesHome) {
     Play("4.House");
     SceneObject& trophy = Find("ShedCodeTrophy");
     const Vec3 home = trophy.Position();
+    Begin(trophy);
+    bot.Drag(Screen::Center(), Screen::Center() + Vec2(0, 200));
+    Leave();
+    EXPECT_LT(glm::distance(trophy.Position(), home), 0.001f);
+
     Begin(trophy);
     const Vec3 view = Camera::Main()->Owner().Forward();
     EXPECT_LT(glm::dot(trophy.Up(), view), 0.1f);
@@ -52,7 +54,7 @@ TEST_F(Locks, TheTrophyShowsTheShedsCodeAndAlwaysGoesHome) {
     const auto stored = Service<DataStorage::IRuntimeValueRegistry>().TryGetValue<std::vector<int>>("ShedCode");
     EXPECT_EQ(DigitsIn("ShedCodeTrophy", "Code"), Password{stored.value()}.Digits());
 
-    bot.Press(*Shown("FeatureView", "Leave"));
+    AskToLeave();
     bot.Wait(0.15f);
     ASSERT_GT(glm::distance(trophy.Position(), home), 0.01f);
     auto& inspection = Service<ObjectInspectionSystem>();
@@ -63,7 +65,7 @@ TEST_F(Locks, TheTrophyShowsTheShedsCodeAndAlwaysGoesHome) {
     EXPECT_LT(glm::distance(trophy.Position(), home), 0.001f);
 }
 
-TEST_F(Locks, TheNoteByThePondOpensTheWheelLock) {
+TEST_P(Locks, TheNoteByThePondOpensTheWheelLock) {
     Play("Yard");
     std::string code;
     for (const char* note : {"PondNote1", "PondNote2", "PondNote3"})
@@ -87,7 +89,9 @@ TEST_F(Locks, TheNoteByThePondOpensTheWheelLock) {
     EXPECT_TRUE(Flag("ShedLockOpened"));
 }
 
-TEST_F(Locks, AStoredCombinationThatIsNoneOfThePasswordsIsAnErrorNamingTheKey) {
+using StoredCombination = MiniGameTest;
+
+TEST_F(StoredCombination, OneThatIsNoneOfThePasswordsIsAnErrorNamingTheKey) {
     Play("4.House");
     auto& values = Service<DataStorage::IRuntimeValueRegistry>();
     values.SetValue("ShedCode", std::vector{1, 1});

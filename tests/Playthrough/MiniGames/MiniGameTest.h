@@ -42,8 +42,19 @@ protected:
     }
 
     void Leave() {
-        Application::IsMobile() ? bot.Press(*Shown("FeatureView", "Leave")) : bot.Pause();
+        AskToLeave();
         WaitForControl();
+    }
+
+    void AskToLeave() {
+        if (!Application::IsMobile())
+            return bot.Pause();
+        // With a spare finger, because the first may be in the middle of a drag.
+        constexpr int Finger = 2;
+        Subsystem<Devices>().SendTouch(Finger, Bot::ScreenPoint(*Shown("FeatureView", "Leave")));
+        bot.Step();
+        Subsystem<Devices>().LiftTouch(Finger);
+        bot.Step(2);
     }
 
     static bool Flag(const std::string& key) {
@@ -78,6 +89,15 @@ protected:
     }
 
     Bot bot;
+};
+
+/// Played by mouse and keyboard, or by touch where the parameter is true.
+class MouseOrTouchTest : public MiniGameTest, public ::testing::WithParamInterface<bool> {
+protected:
+    MouseOrTouchTest() {
+        if (GetParam())
+            UseTouch();
+    }
 };
 
 } // namespace CodeBase::Testing

@@ -189,6 +189,11 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
         bot.WalkStraightTo(aisle, 0.1f);
     };
     standOn(order[0]);
+    // The tiles are walked in free play, so the pause action opens the menu, and the progress is kept.
+    bot.Pause();
+    bot.Wait(0.7f);
+    bot.Press("CloseSettings");
+    bot.Wait(0.7f);
     EXPECT_TRUE(order[0]->IsSolved());
     standOn(order[2]);
     EXPECT_FALSE(order[0]->IsSolved());
