@@ -134,7 +134,7 @@ TEST_F(GraphFlowTest, FaultsInAFileAreLoadErrorsThatNameThePlace) {
                                                          {R"("Delay:first": {}, "If:first": {})", "two nodes"}};
     for (const auto& [nodes, word] : cases)
         EXPECT_THAT(FailureOf([&] { LoadObjects("[" + Script(nodes) + "]"); }),
-                    AllOf(HasSubstr(".json:2"), HasSubstr(word)));
+                    AllOf(HasSubstr(".json:2"), HasSubstr(word), HasSubstr("first")));
 }
 
 } // namespace

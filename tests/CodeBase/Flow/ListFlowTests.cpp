@@ -67,6 +67,13 @@ TEST_F(ListFlowTest, ACircleIsAnErrorThatNamesTheGraph) {
         HasSubstr("List.json on Script, node if: the graph runs in a circle"));
 }
 
+TEST_F(ListFlowTest, AFailureNamesOnlyTheNodeThatFailed) {
+    StartGraph(R"("OnStartNode": {"children": "wait"}, "DelayNode:wait": {"delay": 1, "children": "if"},
+        "IfNode:if": {"trueNodes": "broken"}, "InvokeFlowNode:broken": {})");
+    EXPECT_THAT(FailureOf([&] { dynamic_cast<Flow::ITick&>(Graphs()).Tick(2); }),
+                testing::StartsWith("List.json on Script, node broken: "));
+}
+
 TEST_F(ListFlowTest, RefusesNodesOfTheGraphFlow) {
     EXPECT_THAT(FailureOf([&] { StartGraph(R"("Delay": {})"); }), HasSubstr("does not belong to the list flow"));
 }

@@ -27,6 +27,16 @@ struct GraphLoadContext : LoadContext {
     std::vector<int> linked;
 };
 
+/// Adds the node to the place that a fault in its description names.
+template <class Step>
+void ReadingNode(const std::string& key, const Step& step) {
+    try {
+        step();
+    } catch (const ContentError& error) {
+        throw ContentError("{}, in the node \"{}\"", error.what(), key);
+    }
+}
+
 } // namespace
 
 void BaseNode::Describe(Type<BaseNode>& type) {
@@ -66,14 +76,18 @@ void NodeList::Read(const Json& json, LoadContext& context) {
     GraphLoadContext graph(context);
     for (const auto& [key, fields] : json.Fields()) {
         const auto colon = key.find(':');
-        const TypeInfo& type = Runtime::Current().Types().Get(key.substr(0, colon), typeid(BaseNode), fields);
-        BaseNode& node = AddNode(OwnedCast<BaseNode>(type.Create()));
+        ReadingNode(key, [&] {
+            const TypeInfo& type = Runtime::Current().Types().Get(key.substr(0, colon), typeid(BaseNode), fields);
+            AddNode(OwnedCast<BaseNode>(type.Create()));
+        });
+        BaseNode& node = *_nodes.back();
         node._name = colon == std::string::npos ? key : key.substr(colon + 1);
         if (!graph.ids.emplace(node._name, node._nodeID).second)
             fields.Fail("two nodes are named \"{}\"", node._name);
     }
     for (const Owned<BaseNode>& node : _nodes) {
-        ReadFields(json.Fields()[node->_nodeID].second, *node, graph);
+        const auto& [key, fields] = json.Fields()[node->_nodeID];
+        ReadingNode(key, [&] { ReadFields(fields, *node, graph); });
         for (const int child : std::exchange(graph.linked, {}))
             _nodes[child]->_parents.push_back(node->_nodeID);
     }

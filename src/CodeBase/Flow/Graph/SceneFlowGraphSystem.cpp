@@ -1,22 +1,13 @@
 #include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
 
 #include "CodeBase/Flow/Graph/BuiltInNodes.h"
+#include "CodeBase/Flow/NodeError.h"
 
 namespace CodeBase::Flow {
 namespace {
 
 /// No graph that ends has this many reactions to one report.
 constexpr int MaxReactions = 100'000;
-
-/// Runs a step of a node, and names the node and its graph in a failure.
-template <class Step>
-void InNode(const BaseNode& node, const Step& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        throw Error("{}, node {}: {}", node.Graph()->GraphName(), node.Name(), error.what());
-    }
-}
 
 } // namespace
 
@@ -32,7 +23,7 @@ void SceneFlowGraphSystem::InitGraph(GraphComponent& component) {
     component.CopyGraph();
     for (const Owned<BaseNode>& node : component.Graph().Nodes()) {
         _nodes.emplace_back(node.get());
-        InNode(*node, [&] { node->Initialize(component, {this, &SceneFlowGraphSystem::OnNodeExecuted}); });
+        InNode(component, *node, [&] { node->Initialize(component, {this, &SceneFlowGraphSystem::OnNodeExecuted}); });
         if (auto* waiting = dynamic_cast<ITickNode*>(node.get()))
             _tickNodes.emplace_back(waiting);
     }
@@ -41,7 +32,7 @@ void SceneFlowGraphSystem::InitGraph(GraphComponent& component) {
 void SceneFlowGraphSystem::HandOutServices(const GraphComponent& component) {
     for (const Owned<BaseNode>& node : component.Graph().Nodes())
         if (auto* asking = dynamic_cast<IGraphContextRequiredNode*>(node.get()))
-            InNode(*node, [&] { asking->SetContext(_resolver.GetSystem(asking->GetRequiredContextType())); });
+            InNode(component, *node, [&] { asking->SetContext(_resolver.GetSystem(asking->GetRequiredContextType())); });
 }
 
 void SceneFlowGraphSystem::SetActive(bool active) {
@@ -71,8 +62,8 @@ void SceneFlowGraphSystem::Tick(float deltaTime) {
     if (!_isActive)
         return;
     for (const Ref<ITickNode>& node : RefList<ITickNode>(_tickNodes)) // A report may add or remove graphs.
-        if (node)
-            node->Tick(deltaTime);
+        if (const Ref<BaseNode> waiting = node.As<BaseNode>())
+            InNode(*waiting->Graph(), *waiting, [&] { node->Tick(deltaTime); });
 }
 
 void SceneFlowGraphSystem::OnNodeExecuted(BaseNode& node, bool state) {
@@ -95,7 +86,7 @@ void SceneFlowGraphSystem::ProcessQueue() {
     for (int count = 0; !_executionQueue.empty(); ++count) {
         const NodeExecution next = std::move(_executionQueue.front());
         _executionQueue.pop_front();
-        InNode(*next.node, [&] {
+        InNode(*next.node->Graph(), *next.node, [&] {
             if (count == MaxReactions)
                 throw Error("the graph runs in a circle");
             next.node.As<IReactiveNode>()->ParentStateChanged(*next.parent, next.state);

@@ -1,5 +1,7 @@
 #include "CodeBase/Flow/List/FlowGraphSystem.h"
 
+#include "CodeBase/Flow/NodeError.h"
+
 namespace CodeBase::Flow {
 namespace {
 
@@ -20,14 +22,14 @@ void FlowGraphSystem::InitGraph(FlowComponent& component) {
     component.CopyGraph();
     for (const Owned<BaseNode>& node : component.Graph().Nodes()) {
         _nodes.emplace_back(node.get());
-        dynamic_cast<FlowNode&>(*node).Initialize(component, {this, &FlowGraphSystem::OnNodeExecuted});
+        InNode(component, *node, [&] { dynamic_cast<FlowNode&>(*node).Initialize(component, {this, &FlowGraphSystem::OnNodeExecuted}); });
     }
 }
 
 void FlowGraphSystem::HandOutSystems(const FlowComponent& component) {
     for (const Owned<BaseNode>& node : component.Graph().Nodes())
         if (auto* asking = dynamic_cast<ISystemRequired*>(node.get()))
-            asking->SetSystem(_resolver.GetSystem(asking->GetRequiredSystemType()));
+            InNode(component, *node, [&] { asking->SetSystem(_resolver.GetSystem(asking->GetRequiredSystemType())); });
 }
 
 void FlowGraphSystem::SetActive(bool active) {
@@ -65,21 +67,23 @@ void FlowGraphSystem::Tick(float deltaTime) {
         return;
     for (const Ref<BaseNode>& node : RefList<BaseNode>(_nodes)) // A report may add or remove graphs.
         if (const Ref<ITickNode> waiting = node.As<ITickNode>())
-            waiting->Tick(deltaTime);
+            InNode(node.As<FlowNode>()->Resolver(), *node, [&] { waiting->Tick(deltaTime); });
 }
 
 void FlowGraphSystem::OnNodeExecuted(BaseNode& reporter, bool state) {
     auto& node = dynamic_cast<FlowNode&>(reporter);
     if (_depth == MaxDepth)
-        throw Error("{}, node {}: the graph runs in a circle", node.Resolver().GraphName(), node.Name());
+        throw NodeError("{}, node {}: the graph runs in a circle", node.Resolver().GraphName(), node.Name());
 
     struct Deeper {
         int& depth;
         ~Deeper() { --depth; }
     } const deeper{++_depth};
-    for (const int id : node.GetChildren())
-        if (auto* child = dynamic_cast<IFlowReactive*>(node.Resolver().Graph().GetNode(id)))
-            child->ParentStateChanged(node, state);
+    for (const int id : node.GetChildren()) {
+        BaseNode* child = node.Resolver().Graph().GetNode(id);
+        if (auto* reactive = dynamic_cast<IFlowReactive*>(child))
+            InNode(node.Resolver(), *child, [&] { reactive->ParentStateChanged(node, state); });
+    }
 }
 
 void SceneFlowInstaller::Register(ContainerBuilder& builder) {
