@@ -89,6 +89,7 @@ struct PauseWebActions : MapActions<IPauseWebActions> {
 class INumbersActions : public virtual Object {
 public:
     virtual void OnNumber(int digit, const InputContext& context) = 0;
+    virtual void OnNext(const InputContext& context) = 0;
 };
 
 struct NumbersActions : MapActions<INumbersActions> {
@@ -97,6 +98,7 @@ struct NumbersActions : MapActions<INumbersActions> {
             Route(std::to_string(digit), [digit](INumbersActions& callbacks, const InputContext& context) {
                 callbacks.OnNumber(digit, context);
             });
+        Route("Next", &INumbersActions::OnNext);
     }
 };
 

@@ -26,7 +26,8 @@ const std::string_view PlayerInput::Table = R"json({
         {"action": "Move", "path": "<Joystick>/stick", "groups": "Joystick"},
         {"action": "Pointer", "path": "<Mouse>/position", "groups": "Keyboard&Mouse"},
         {"action": "Pointer", "path": "<Touchscreen>/primaryTouch/position", "groups": "Touch"},
-        {"action": "Sit", "path": "<Keyboard>/c", "groups": "Keyboard&Mouse"}]},
+        {"action": "Sit", "path": "<Keyboard>/c", "groups": "Keyboard&Mouse"},
+        {"action": "Sit", "path": "<Gamepad>/leftShoulder", "groups": "Gamepad"}]},
     {"name": "UI",
       "actions": [
         {"name": "Navigate", "type": "PassThrough"},
@@ -119,7 +120,8 @@ const std::string_view PlayerInput::Table = R"json({
         {"name": "6", "type": "Button"},
         {"name": "7", "type": "Button"},
         {"name": "8", "type": "Button"},
-        {"name": "9", "type": "Button"}],
+        {"name": "9", "type": "Button"},
+        {"name": "Next", "type": "Button"}],
       "bindings": [
         {"action": "0", "path": "<Keyboard>/0", "groups": "Keyboard&Mouse"},
         {"action": "1", "path": "<Keyboard>/1", "groups": "Keyboard&Mouse"},
@@ -130,7 +132,8 @@ const std::string_view PlayerInput::Table = R"json({
         {"action": "6", "path": "<Keyboard>/6", "groups": "Keyboard&Mouse"},
         {"action": "7", "path": "<Keyboard>/7", "groups": "Keyboard&Mouse"},
         {"action": "8", "path": "<Keyboard>/8", "groups": "Keyboard&Mouse"},
-        {"action": "9", "path": "<Keyboard>/9", "groups": "Keyboard&Mouse"}]},
+        {"action": "9", "path": "<Keyboard>/9", "groups": "Keyboard&Mouse"},
+        {"action": "Next", "path": "<Gamepad>/rightShoulder", "groups": "Gamepad"}]},
     {"name": "Inventory",
       "actions": [
         {"name": "Inventory", "type": "Button"},
@@ -161,7 +164,8 @@ const std::string_view PlayerInput::Table = R"json({
       "actions": [
         {"name": "RequestHint", "type": "Button"}],
       "bindings": [
-        {"action": "RequestHint", "path": "<Keyboard>/i", "groups": "Keyboard&Mouse"}]},
+        {"action": "RequestHint", "path": "<Keyboard>/i", "groups": "Keyboard&Mouse"},
+        {"action": "RequestHint", "path": "<Gamepad>/select", "groups": "Gamepad"}]},
     {"name": "Pointer",
       "actions": [
         {"name": "PointerPos", "type": "Value", "initialStateCheck": true},

@@ -57,6 +57,11 @@ void NumberActionsListener::OnNumber(int digit, const InputContext& context) {
         OnNumberButtonPerformed(digit);
 }
 
+void NumberActionsListener::OnNext(const InputContext& context) {
+    if (context.IsPerformed())
+        OnNextButtonPerformed();
+}
+
 void PauseActionsListener::OnEsc(const InputContext& context) {
     if (context.IsPerformed())
         OnPause();

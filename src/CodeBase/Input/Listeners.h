@@ -72,9 +72,12 @@ private:
 class NumberActionsListener : public INumbersActions {
 public:
     void OnNumber(int digit, const InputContext& context) final;
+    void OnNext(const InputContext& context) final;
 
 protected:
     virtual void OnNumberButtonPerformed(int number) = 0;
+    /// A gamepad has no digits, so it steps through what they choose.
+    virtual void OnNextButtonPerformed() {}
 };
 
 class PauseActionsListener : public IPauseActions, public IPauseWebActions {

@@ -28,6 +28,7 @@ struct Recorder : PlayerActionsListener,
                   PauseActionsListener,
                   NumberActionsListener,
                   InventoryActionsListener,
+                  GameplayActionsListener,
                   InteractionActionsListener {
     using InteractionActionsListener::InteractionActionsListener;
     using PlayerActionsListener::MoveDirection;
@@ -35,6 +36,8 @@ struct Recorder : PlayerActionsListener,
     void Sit() override { calls.emplace_back("sit"); }
     void OnPause() override { calls.emplace_back("pause"); }
     void OnNumberButtonPerformed(int number) override { calls.push_back(std::to_string(number)); }
+    void OnNextButtonPerformed() override { calls.emplace_back("next"); }
+    void ShowHint() override { calls.emplace_back("hint"); }
     void OnThrowButtonPerformed() override { calls.emplace_back("throw"); }
     void UseSelectableItem() override { calls.emplace_back("use"); }
     void OnStart(Vec2 point) override { calls.push_back(fmt::format("start {} {}", point.x, point.y)); }
@@ -62,7 +65,7 @@ protected:
     DeadZone deadZone;
     View view{platform, deadZone};
     Recorder recorder{platform};
-    InputSystem input{{recorder, recorder}, {recorder}, {recorder}, {view}, {recorder}, {recorder}, {}, {}};
+    InputSystem input{{recorder, recorder}, {recorder}, {recorder}, {view}, {recorder}, {recorder}, {recorder}, {}};
 };
 
 TEST_F(InputTest, ButtonsReachTheirHooksOnTheRightEdge) {
@@ -77,6 +80,9 @@ TEST_F(InputTest, ButtonsReachTheirHooksOnTheRightEdge) {
     expect(Key::F, {"throw", "use"}, {});
     expect(Key::Digit0, {"0"}, {});
     expect(Key::Digit9, {"9"}, {});
+    expect(PadButton::LeftShoulder, {"sit"}, {});
+    expect(PadButton::RightShoulder, {"next"}, {});
+    expect(PadButton::Select, {"hint"}, {});
     expect(PadButton::South, {"use", "start 640 360"}, {"end"});
     EXPECT_FALSE(view.HasPointer());
 

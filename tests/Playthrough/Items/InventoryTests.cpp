@@ -4,6 +4,7 @@
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
 #include "CodeBase/Inventory/Selectable/BerryShooterHandler.h"
 #include "CodeBase/Inventory/Selectable/Flashlight.h"
+#include "Engine/Platform/Devices.h"
 #include "Engine/Rendering/Material.h"
 #include "Playthrough/Outskirts/OutskirtsTest.h"
 
@@ -59,6 +60,19 @@ protected:
 
     std::vector<std::string> events;
 };
+
+TEST_F(Items, TheRightShoulderStepsThroughWhatIsHeldAndThenPutsItAway) {
+    Enter("4.House");
+    Give({"Battery", "FishingRod", "Torch"});
+    Storage().TryDeleteItem("FishingRod");
+    Record();
+    for (int press = 0; press < 4; ++press) {
+        Subsystem<Devices>().Tap(PadButton::RightShoulder);
+        Step(4);
+    }
+    EXPECT_THAT(events, ElementsAre("selected Battery", "deselected Battery", "selected Torch", "deselected Torch",
+                                    "selected Battery"));
+}
 
 TEST_F(Items, ATorchAndABatteryMakeALightThatComesAlongToTheBasement) {
     Enter("4.House");

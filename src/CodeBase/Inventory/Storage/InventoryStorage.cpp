@@ -153,4 +153,15 @@ void InventoryStorage::OnNumberButtonPerformed(int number) {
         SelectNewSlot(*_slots[number <= SlotCount() ? number - 1 : 0]);
 }
 
+void InventoryStorage::OnNextButtonPerformed() {
+    const StorageSlot* selected = FindSlot(&StorageSlot::IsSelected);
+    bool passed = !selected;
+    for (const auto& slot : _slots) {
+        if (passed && !slot->IsEmpty())
+            return SelectNewSlot(*slot);
+        passed = passed || slot.get() == selected;
+    }
+    Unselect();
+}
+
 } // namespace CodeBase::Inventory

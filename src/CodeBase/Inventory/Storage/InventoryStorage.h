@@ -75,6 +75,8 @@ public:
 
 private:
     void OnNumberButtonPerformed(int number) override;
+    /// Takes out the next item held; after the last, the hands are empty.
+    void OnNextButtonPerformed() override;
 
     template <class Predicate>
     StorageSlot* FindSlot(Predicate matches) const;
