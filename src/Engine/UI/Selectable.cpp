@@ -148,6 +148,12 @@ void Focus::Step(const std::vector<Candidate>& candidates, const Rect& from, Vec
     }
     if (!best)
         return;
+    // A slider keeps sideways steps for itself, so its row is entered at the widget before it.
+    if (along == 1 && best->widget.As<Slider>())
+        for (const Candidate& each : candidates)
+            if (each.area.max.x <= best->area.min.x &&
+                each.area.Contains({each.area.Center().x, best->area.Center().y}))
+                best = &each;
     _current = best->widget;
     if (const auto list = _current->Owner().GetComponentInParent<ScrollView>())
         list->Reveal(best->area);

@@ -33,14 +33,6 @@ protected:
         Click(*Find("DropdownList/List").Children().at(option));
     }
 
-    template <class Button>
-    void Press(std::initializer_list<Button> buttons) {
-        for (const Button button : buttons) {
-            Subsystem<Devices>().Tap(button);
-            Step(4);
-        }
-    }
-
     static std::string TextOf(std::string_view path) { return Find(path).GetComponentInChildren<Text>()->GetText(); }
 };
 
@@ -86,24 +78,105 @@ TEST_P(MenuPointerTest, EverySettingTakesEffectAndIsKept) {
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, MenuPointerTest, testing::Bool());
 
-TEST_F(MenuTest, KeysAndPadWorkTheControls) {
+/// Works the menu with the keyboard alone, or with the gamepad alone.
+class MenuFocusTest : public MenuTest, public testing::WithParamInterface<bool> {
+protected:
+    enum Command { Up, Down, Left, Right, Submit, Back };
+
+    void Give(std::initializer_list<Command> commands) {
+        using enum PadButton;
+        constexpr PadButton Pad[] = {DpadUp, DpadDown, DpadLeft, DpadRight, South, East};
+        constexpr Key Keys[] = {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Enter, Key::Escape};
+        for (const Command command : commands) {
+            GetParam() ? Subsystem<Devices>().Tap(Pad[command]) : Subsystem<Devices>().Tap(Keys[command]);
+            Step(4);
+        }
+    }
+
+    /// Steps towards the widget as a player would: first to its row, then along it.
+    void Reach(std::string_view path) {
+        const Focus& focus = Subsystem<Focus>();
+        const Rect goal = Find<RectTransform>(path).ScreenRect();
+        if (!focus.IsShown())
+            Give({Down});
+        for (int steps = 0; &focus.Current()->Owner() != &Find(path); ++steps) {
+            if (steps == 12)
+                throw Error("The focus stays at {} on its way to {}", focus.Current()->Owner().Path(), path);
+            const Vec2 at = focus.Current()->Owner().GetComponent<RectTransform>()->ScreenRect().Center();
+            Give({at.y > goal.max.y ? Down : at.y < goal.min.y ? Up : at.x > goal.max.x ? Left : Right});
+        }
+    }
+
+    void Work(std::string_view path, std::initializer_list<Command> commands = {Submit}) {
+        Reach(path);
+        Give(commands);
+    }
+};
+
+TEST_P(MenuFocusTest, EveryMenuControlWorks) {
     Boot();
-    Press({Key::DownArrow, Key::DownArrow, Key::Enter});
-    ASSERT_TRUE(Find("Acts").IsActiveSelf());
-    Press({Key::Escape});
+    Work("ChooseDifficulty");
+    Work("DifficultyChoice", {Submit, Down, Down, Down, Submit});
+    EXPECT_EQ(Service<IDifficultyService>().SelectedDifficulty().DifficultyID(), 3);
+    Work("BackToMain");
     ASSERT_TRUE(Find("MainButtons").IsActiveSelf());
 
-    using enum PadButton;
-    Press({DpadDown, DpadDown, DpadDown, DpadDown, South});
-    ASSERT_TRUE(Find("SettingsView").IsActiveSelf());
-    Press({South, DpadRight, DpadRight});
-    EXPECT_TRUE(Service<IAudioService>().IsMusicMute());
-    EXPECT_GT(Service<IAudioService>().MusicVolume(), 0.5f);
-    Press({DpadDown, DpadDown, DpadDown, South, DpadDown, South});
+    Work("OpenCollection");
+    ASSERT_TRUE(Find("CollectiblesView").IsActiveSelf());
+    Work("CollectiblesView/Window/Close");
+    ASSERT_FALSE(Find("CollectiblesView").IsActiveSelf());
+
+    for (const auto& [button, panel] : {std::pair{"ChooseDifficulty", "Acts"},
+                                        {"OpenCollection", "CollectiblesView"},
+                                        {"OpenSettings", "SettingsView"}}) {
+        Work(button);
+        ASSERT_TRUE(Find(panel).IsActiveSelf()) << panel;
+        Give({Back});
+        ASSERT_FALSE(Find(panel).IsActiveSelf()) << panel;
+    }
+
+    const Ref<SceneObject> menu = Find("MainButtons");
+    Work("Play");
+    Run(3);
+    EXPECT_FALSE(menu);
+}
+
+TEST_P(MenuFocusTest, EverySettingsControlWorks) {
+    Boot();
+    auto& audio = Service<IAudioService>();
+    auto& settings = Service<ISettingsViewProxy>();
+    int exits = 0;
+    settings.OnLoadMainMenu.Subscribe(this, [&] { ++exits; });
+    settings.SetActiveMainMenuBtn(true);
+    const float sfxVolume = Find<Slider>("SfxVolume").Value();
+
+    Work("OpenSettings");
+    Work("MusicSwitch");
+    EXPECT_TRUE(audio.IsMusicMute());
+    Work("MusicVolume", {Right, Right});
+    EXPECT_NEAR(audio.MusicVolume(), 0.6f, 0.01f);
+    Work("SfxVolume", {Left, Left});
+    EXPECT_NEAR(audio.SfxVolume(), sfxVolume - 0.1f, 0.01f);
+    Work("LookSpeed", {Right, Right});
+    EXPECT_NEAR(Service<IInputSettingsService>().Sensitivity(), 11, 0.01f);
+    Work("QualityChoice", {Submit, Up, Back});
+    EXPECT_EQ(Service<IGraphicsService>().SelectedGraphics(), 1);
+    Work("QualityChoice", {Submit, Down, Submit});
     EXPECT_EQ(Service<IGraphicsService>().SelectedGraphics(), 2);
-    Press({East});
+    Work("LanguageChoice", {Submit, Down, Submit});
+    EXPECT_EQ(TextOf("Play"), "Играть");
+    Work("ToMainMenu");
+    EXPECT_EQ(exits, 1);
+
+    // Sliders keep the sideways steps, so the switches beside them must be within reach from above and below.
+    Reach("SfxVolume");
+    Give({Down, Up, Submit});
+    EXPECT_TRUE(audio.IsSfxMute());
+    Work("CloseSettings");
     EXPECT_FALSE(Find("SettingsView").IsActiveSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyboardAndGamepad, MenuFocusTest, testing::Bool());
 
 TEST_F(MenuTest, TheSettingsScreenReportsItsTwoExits) {
     Boot();

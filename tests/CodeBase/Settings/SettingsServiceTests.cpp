@@ -59,6 +59,21 @@ TEST_F(SettingsServiceTest, AbsurdStoredValuesFallBack) {
     EXPECT_EQ(Level("Master/SFX"), AudioMixer::Silence);
 }
 
+TEST_F(SettingsServiceTest, RecordsOfTheWrongTypeDoNotStopTheStart) {
+    auto& store = Subsystem<Preferences>();
+    store.SetString("InputSettings", "[1, 2]");
+    store.SetString("LanguageSettings", R"({"locale": "ru"})");
+    store.SetString("GraphicsSettings", R"({"graphicsPresetIndex": 1e30})");
+    store.SetString("DifficultyData", "2");
+    store.SetString("AudioData", R"({"musicVolume": {}, "muteSfx": "yes"})");
+    Boot();
+    EXPECT_EQ(Service<IInputSettingsService>().Sensitivity(), 10);
+    EXPECT_EQ(Service<IGraphicsService>().SelectedGraphics(), 1);
+    EXPECT_EQ(Service<IDifficultyService>().SelectedDifficulty().DifficultyID(), 1);
+    EXPECT_EQ(Service<IAudioService>().MusicVolume(), 0.5f);
+    EXPECT_EQ(TakeErrors().size(), 5u);
+}
+
 TEST_F(SettingsServiceTest, AnEffectPlaysOnTheSharedSource) {
     Boot();
     Await(Service<ISfxService>().PlaySfxAsync(SfxType::TakeObject));

@@ -32,7 +32,8 @@ void SceneFlowGraphSystem::InitGraph(GraphComponent& component) {
 void SceneFlowGraphSystem::HandOutServices(const GraphComponent& component) {
     for (const Owned<BaseNode>& node : component.Graph().Nodes())
         if (auto* asking = dynamic_cast<IGraphContextRequiredNode*>(node.get()))
-            InNode(component, *node, [&] { asking->SetContext(_resolver.GetSystem(asking->GetRequiredContextType())); });
+            InNode(component, *node,
+                   [&] { asking->SetContext(_resolver.GetSystem(asking->GetRequiredContextType())); });
 }
 
 void SceneFlowGraphSystem::SetActive(bool active) {

@@ -22,7 +22,8 @@ void FlowGraphSystem::InitGraph(FlowComponent& component) {
     component.CopyGraph();
     for (const Owned<BaseNode>& node : component.Graph().Nodes()) {
         _nodes.emplace_back(node.get());
-        InNode(component, *node, [&] { dynamic_cast<FlowNode&>(*node).Initialize(component, {this, &FlowGraphSystem::OnNodeExecuted}); });
+        InNode(component, *node,
+               [&] { dynamic_cast<FlowNode&>(*node).Initialize(component, {this, &FlowGraphSystem::OnNodeExecuted}); });
     }
 }
 
