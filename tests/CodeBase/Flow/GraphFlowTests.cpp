@@ -93,6 +93,32 @@ TEST_F(GraphFlowTest, AGraphAddedLaterStartsOnceAndFallsSilentWhenRemoved) {
     EXPECT_EQ(TakeTrace(), "");
 }
 
+TEST_F(GraphFlowTest, AGraphAddedDuringATickIsTickedFromTheNextOne) {
+    StartLevel(R"({"name": "Spawner", "components": {"ManualStartFlowComponent": {}, "GraphComponent": {"nodes": {
+        "OnStartGraph": {"children": "wait"}, "Delay:wait": {"delay": 1, "children": "spawn"},
+        "InvokeGraphStarter:spawn": {"reference": "."}}}}})");
+    LoadObjects("[" + Script(R"("OnStartGraph": {"children": "first"}, "Delay:first": {"children": "say"},
+        "Debug:say": {"reference": "ticked"})") +
+                "]");
+    Find<Flow::ManualStartFlowComponent>("Spawner").OnManualStart.Subscribe(
+        this, [&] { Graphs().Register(Find<Flow::GraphComponent>("Script")); });
+    auto& system = dynamic_cast<Flow::ITick&>(Graphs());
+    system.Tick(2);
+    EXPECT_EQ(TakeTrace(), "");
+    system.Tick(2);
+    EXPECT_EQ(TakeTrace(), "ticked");
+}
+
+TEST_F(GraphFlowTest, ARandomBranchTakesEachWayAboutHalfOfTheTime) {
+    StartLevel(Script(R"("RandomFlow:first": {"variantOne": "a", "variantTwo": "b"},
+        "Debug:a": {"reference": "a"}, "Debug:b": {"reference": "b"})"));
+    for (int signal = 0; signal < 200; ++signal)
+        Signal("Script");
+    const std::string trace = TakeTrace();
+    EXPECT_NEAR(std::ranges::count(trace, 'a'), 100, 30);
+    EXPECT_EQ(std::ranges::count(trace, 'a') + std::ranges::count(trace, 'b'), 200);
+}
+
 TEST_F(GraphFlowTest, OnlyThePlayerFiresTriggerEntries) {
     StartLevel(R"({"name": "Walker", "position": [5, 0, 0], "components": {"CharacterController": {}}},
         {"components": {"BoxCollider": {"isTrigger": true}, "OnTriggerEnterComponent": {}, "OnTriggerExitComponent": {},
