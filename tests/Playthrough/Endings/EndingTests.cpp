@@ -1,9 +1,7 @@
-#include "CodeBase/GameplayFeatures/CombinationLock/LockPart.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
-#include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/Effects.h"
 #include "Playthrough/Endings/PastVantor.h"
+#include "Support/Solutions.h"
 
 namespace CodeBase::Testing {
 namespace {
@@ -72,15 +70,7 @@ TEST_P(PastVantor, OffAir) {
     });
     sneak.Attempt([&] {
         SneakInto("Remote");
-        const Vec2 course[] = {{20.6f, 4.2f},  {19, 5},        {17.3f, 4.2f},  {15.3f, 4.2f},  {14.5f, 3},
-                               {15.6f, 1.95f}, {17.5f, 1.95f}, {21.4f, 1.95f}, {23, 1.9f},     {23.8f, 0.6f},
-                               {22.8f, -0.7f}, {20, -0.7f},    {18, -1.1f},    {16.4f, -0.4f}, {14.5f, -0.7f}};
-        for (const Vec2& point : course)
-            bot.WaitUntil("the car to pass a bend", [&] {
-                const Vec3 ahead = Find("ToyCar").InverseTransformPoint({point.x, 0, point.y});
-                bot.Move({std::atan2(ahead.x, ahead.z) * 3, 1});
-                return Flag("FuseFetched") || std::hypot(ahead.x, ahead.z) < 0.5f;
-            });
+        Solutions::DriveTheCourse(bot);
         bot.Halt();
         WaitForControl();
     });
@@ -111,27 +101,15 @@ TEST_P(PastVantor, OverTheFence) {
             if (Find(note).IsActiveSelf())
                 code = ReadCode(note);
         SneakInto("PondGame/Water");
-        const auto offset = [] { return Find("SunkenKey").Position() - Find("Barb").Position(); };
         for (int casts = 0; casts < 6 && !Flag("ShedKeyFished"); ++casts) {
-            bot.WaitUntil("the hook to be over the key", [&] {
-                bot.Move(Vec2(offset().x, offset().z) * 15.0f);
-                return std::hypot(offset().x, offset().z) < 0.04f;
-            });
-            bot.Halt();
-            bot.Press("DropHook");
+            Solutions::HookAt(bot, "SunkenKey");
             bot.Wait(2.5f);
         }
         WaitForControl();
     });
     sneak.Attempt([&] {
         SneakInto("ShedLock/Cover");
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            auto& wheel = Find<GameplayFeatures::LockPart>(fmt::format("ShedLock/Wheel{}", i + 1));
-            for (int turns = 0; turns < 10 && wheel.GetValue() != code[i] - '0'; ++turns) {
-                bot.Press(wheel.Owner());
-                bot.Wait(0.3f);
-            }
-        }
+        Solutions::Dial(bot, code);
         WaitForControl();
         Use("ShedDoor");
     });
@@ -146,25 +124,6 @@ TEST_P(PastVantor, OverTheFence) {
         Use("FenceClimb");
     });
     ExpectEnding(4);
-}
-
-/// Aims at the target and shoots as the keeper moves away from it.
-void TakePenalty(Bot& bot) {
-    const Vec3 target = FindObject("Penalties/Target")->Position();
-    Vec2 pointer(640, 200);
-    bot.SetPointer(pointer, true);
-    pointer.y += 100;
-    for (int frame = 0; frame < 40; ++frame) {
-        bot.SetPointer(pointer, true);
-        const auto line = FindObject("AimLine")->GetComponent<LineRenderer>();
-        const Vec3 near = line->GetPosition(5), far = line->GetPosition(6);
-        pointer += Vec2(target - glm::mix(near, far, (target.z - near.z) / (far.z - near.z))) * 40.0f;
-    }
-    bot.WaitUntil("a clear shot", [&, last = 0.0f]() mutable {
-        const float gap = std::abs(FindObject("KeeperStand")->Position().x - target.x);
-        return std::exchange(last, gap) < gap && gap > 0.3f && gap < 0.4f;
-    });
-    bot.SetPointer(pointer, false);
 }
 
 TEST_P(PastVantor, TopCorner) {
@@ -191,14 +150,9 @@ TEST_P(PastVantor, TopCorner) {
             bot.Press("DialogView/Next");
             bot.Wait(0.5f);
         }
-        for (int kick = 0; kick < 5 && !Flag("PenaltiesWon"); ++kick) {
-            bot.Wait(1.2f);
-            TakePenalty(bot);
-            const auto& kicks = *Bot::Target("Kicks").object->GetComponent<Text>();
-            const std::string before = kicks.GetText();
-            bot.WaitUntil("the kick's result", [&] { return Flag("PenaltiesWon") || kicks.GetText() != before; });
-            bot.Wait(0.1f);
-        }
+        bot.Wait(1.2f);
+        for (int kick = 0; kick < 5 && !Flag("PenaltiesWon"); ++kick)
+            Solutions::KickPastTheKeeper(bot);
     });
     ExpectEnding(5);
 }
@@ -231,14 +185,8 @@ TEST_P(PastVantor, GoodNeighbour) {
         sneak.WalkTo("PatrolPond");
         sneak.AwaitWork({"PatioPoint"});
         SneakInto("PaintingChore/Start");
-        for (int row = 0; row < 6 && isWorking(); ++row) {
-            const auto at = [&](float x) {
-                const Vec3 point(x, 0.13f + 0.27f * static_cast<float>(row), 0);
-                return Camera::Main()->WorldToScreenPoint(Find("PaintingChore").TransformPoint(point));
-            };
-            bot.Drag(at(1.15f), at(-1.15f), 40);
-            bot.Step(5);
-        }
+        for (int row = 0; row < 6 && isWorking(); ++row)
+            Solutions::Spray(bot, 0.13f + 0.27f * static_cast<float>(row));
         WaitForControl();
     });
     sneak.Attempt([&] { GoThrough("HouseDoor"); });

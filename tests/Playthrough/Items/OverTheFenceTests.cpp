@@ -1,10 +1,10 @@
 #include "CodeBase/Gameplay/Endings/EndingSystem.h"
-#include "CodeBase/GameplayFeatures/CombinationLock/LockPart.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Inventory/InventorySystem.h"
 #include "CodeBase/Progress/ProgressService.h"
 #include "CodeBase/Quests/QuestSystem.h"
 #include "Playthrough/MiniGames/MiniGameTest.h"
+#include "Support/Solutions.h"
 
 namespace CodeBase::Testing {
 
@@ -30,14 +30,8 @@ protected:
 
     void FishForTheKey() {
         Begin("PondGame/Water");
-        const auto offset = [] { return Find("SunkenKey").Position() - Find("Barb").Position(); };
         for (int attempt = 0; attempt < 6 && !Flag("ShedKeyFished"); ++attempt) {
-            bot.WaitUntil("the hook to be over the key", [&] {
-                bot.Move(Vec2(offset().x, offset().z) * 15.0f);
-                return std::hypot(offset().x, offset().z) < 0.04f;
-            });
-            bot.Halt();
-            bot.Press("DropHook");
+            Solutions::HookAt(bot, "SunkenKey");
             bot.Wait(2.5f);
         }
         WaitForControl();
@@ -49,13 +43,7 @@ protected:
             if (Find(note).IsActiveSelf())
                 code = ReadCode(note);
         Begin("ShedLock/Cover");
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            auto& wheel = Find<GameplayFeatures::LockPart>(fmt::format("ShedLock/Wheel{}", i + 1));
-            for (int turns = 0; turns < 10 && wheel.GetValue() != code[i] - '0'; ++turns) {
-                bot.Press(wheel.Owner());
-                bot.Wait(0.3f);
-            }
-        }
+        Solutions::Dial(bot, code);
         WaitForControl();
     }
 

@@ -1,5 +1,5 @@
-#include "Engine/Rendering/Camera.h"
 #include "Playthrough/MiniGames/MiniGameTest.h"
+#include "Support/Solutions.h"
 
 namespace CodeBase::Testing {
 namespace {
@@ -18,16 +18,6 @@ struct Chores : MouseOrTouchTest {
     void Wipe(int stains) {
         for (int i = 0; i < stains * 4; ++i)
             bot.Press(Find(fmt::format("CleaningChore/Dirt{}", i / 4 + 1)));
-    }
-
-    /// Sprays across the fence panel at that height.
-    void Spray(float height) {
-        const SceneObject& panel = Find("PaintingChore");
-        const auto at = [&](float x) {
-            return Camera::Main()->WorldToScreenPoint(panel.TransformPoint({x, height, 0}));
-        };
-        bot.Drag(at(1.15f), at(-1.15f), 40);
-        bot.Step(5);
     }
 };
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, Chores, ::testing::Bool());
@@ -82,7 +72,7 @@ TEST_P(Chores, ARewardSkipsAChore) {
 TEST_P(Chores, TheFenceIsPaintedStrokeByStroke) {
     Play("Yard");
     Begin("PaintingChore/Start");
-    Spray(0.8f);
+    Solutions::Spray(bot, 0.8f);
     EXPECT_NEAR(Percent(), 20, 4);
 
     // Leaving in the middle of a stroke puts the can down.
@@ -95,10 +85,10 @@ TEST_P(Chores, TheFenceIsPaintedStrokeByStroke) {
     EXPECT_FALSE(Flag("PaintingDone"));
 
     Begin("PaintingChore/Start");
-    Spray(0.13f);
+    Solutions::Spray(bot, 0.13f);
     EXPECT_LT(Percent(), 22) << "the first attempt's paint is gone";
     for (int row = 1; row < 6 && IsRunning(); ++row)
-        Spray(0.13f + 0.27f * static_cast<float>(row));
+        Solutions::Spray(bot, 0.13f + 0.27f * static_cast<float>(row));
     WaitForControl();
     EXPECT_TRUE(Flag("PaintingDone"));
 }
@@ -156,7 +146,7 @@ TEST_P(GoodNeighbour, WhoHasDoneEveryChoreIsLetOut) {
     GoThrough("YardDoor");
     Begin("PaintingChore/Start");
     for (int row = 0; row < 6 && IsRunning(); ++row)
-        Spray(0.13f + 0.27f * static_cast<float>(row));
+        Solutions::Spray(bot, 0.13f + 0.27f * static_cast<float>(row));
     WaitForControl();
     GoThrough("HouseDoor");
 

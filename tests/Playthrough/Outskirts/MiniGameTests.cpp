@@ -9,6 +9,7 @@
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
 #include "CodeBase/Inventory/Storage/InventoryStorage.h"
 #include "Engine/UI/Text.h"
+#include "Support/Solutions.h"
 
 namespace CodeBase::Testing {
 namespace {
@@ -42,52 +43,6 @@ protected:
     }
 
     static std::string Label(const char* name) { return Bot::Target(name).object->GetComponent<Text>()->GetText(); }
-
-    /// Drags until the aiming line passes through the point, and lets go once `isClear`.
-    void KickAt(Vec3 point, const std::function<bool()>& isClear) {
-        Vec2 pointer(640, 200);
-        bot.SetPointer(pointer, true);
-        pointer.y += 100;
-        for (int frame = 0; frame < 40; ++frame) {
-            bot.SetPointer(pointer, true);
-            const auto& line = Find<LineRenderer>("AimLine");
-            const Vec3 near = line.GetPosition(5), far = line.GetPosition(6);
-            pointer += Vec2(point - glm::mix(near, far, (point.z - near.z) / (far.z - near.z))) * 40.0f;
-        }
-        bot.WaitUntil("a clear shot", isClear);
-        bot.SetPointer(pointer, false);
-        const std::string kicksLeft = Label("Kicks");
-        bot.WaitUntil("the kick's result", [&] { return !IsInGame() || Label("Kicks") != kicksLeft; });
-        bot.Wait(1.2f);
-    }
-
-    void Score() {
-        const Vec3 target = Find("Penalties/Target").Position();
-        KickAt(target, [&, last = 0.0f]() mutable {
-            const float gap = std::abs(Find("KeeperStand").Position().x - target.x);
-            return std::exchange(last, gap) < gap && gap > 0.3f && gap < 0.4f;
-        });
-    }
-
-    void HookAt(const char* item) {
-        const auto offset = [&] { return Find(item).Position() - Find("Barb").Position(); };
-        bot.WaitUntil("the hook to be over it", [&] {
-            bot.Move(Vec2(offset().x, offset().z) * 15.0f);
-            return std::hypot(offset().x, offset().z) < 0.04f;
-        });
-        bot.Halt();
-        bot.Press("DropHook");
-    }
-
-    void DriveThrough(std::initializer_list<Vec2> points) {
-        for (const Vec2& point : points) {
-            bot.WaitUntil(fmt::format("the car to pass ({}, {})", point.x, point.y), [&] {
-                const Vec3 ahead = Find("ToyCar").InverseTransformPoint({point.x, 0, point.y});
-                bot.Move({std::atan2(ahead.x, ahead.z) * 3, 1});
-                return !IsInGame() || std::hypot(ahead.x, ahead.z) < 0.5f;
-            });
-        }
-    }
 };
 
 TEST_P(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
@@ -95,7 +50,7 @@ TEST_P(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
     for (const char* flag : {"BallPlaced", "BetTaken"})
         Service<DataStorage::IRuntimeValueRegistry>().SetValue(flag, true);
     Begin("WaitingBall");
-    Score();
+    Solutions::KickPastTheKeeper(bot);
     EXPECT_EQ(Label("Goals"), "1/3");
     bot.Press("NextKick");
     Leave();
@@ -105,14 +60,14 @@ TEST_P(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
     Begin("WaitingBall");
     EXPECT_EQ(Label("Goals"), "0/3");
     for (int kick = 0; kick < 5; ++kick)
-        KickAt(Find("GoalFrame").Position() + Vec3(2.6f, 1, 0), [] { return true; });
+        Solutions::KickAt(bot, Find("GoalFrame").Position() + Vec3(2.6f, 1, 0), [] { return true; });
     AwaitNormalPlay();
     EXPECT_TRUE(IsSet("PenaltiesLost"));
     EXPECT_FALSE(IsSet("PenaltiesWon"));
 
     Begin("WaitingBall");
     for (int kick = 0; kick < 5 && !IsSet("PenaltiesWon"); ++kick)
-        Score();
+        Solutions::KickPastTheKeeper(bot);
     EXPECT_TRUE(IsSet("PenaltiesWon"));
 }
 
@@ -148,7 +103,7 @@ TEST_P(TopCornerTest, TheRouteLeadsFromTheGuestRoomToItsEnding) {
     }
     bot.Wait(1.2f);
     for (int kick = 0; kick < 5 && !IsSet("PenaltiesWon"); ++kick)
-        Score();
+        Solutions::KickPastTheKeeper(bot);
     bot.WaitUntil("the ending", [] { return FindComponent<Gameplay::EndingView>()->IsShown(); }, 20);
     EXPECT_EQ(Label("EndingView/Description"), "Top corner");
 }
@@ -158,7 +113,7 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     Service<Inventory::IAddItemSystem>().AddNewItem("FishingRod");
     Begin("PondGame/Water");
     const float top = Find("PondGame/Hook").Position().y;
-    HookAt("SunkenSponge");
+    Solutions::HookAt(bot, "SunkenSponge");
     bot.WaitUntil("the sponge to come up", [] { return !Find("SunkenSponge").IsActiveSelf(); });
     bot.Press("DropHook");
     bot.Wait(0.3f);
@@ -168,7 +123,7 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     Begin("PondGame/Water");
     EXPECT_EQ(Find("PondGame/Hook").Position().y, top);
     for (int attempt = 0; attempt < 6 && !IsSet("ShedKeyFished"); ++attempt) {
-        HookAt("SunkenKey");
+        Solutions::HookAt(bot, "SunkenKey");
         bot.Wait(2);
     }
     EXPECT_TRUE(IsSet("ShedKeyFished"));
@@ -208,7 +163,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     EXPECT_FALSE(Find("Wiring/BenchCamera").IsActiveSelf()) << "wired without a fuse";
 
     Begin("Remote");
-    DriveThrough({{20.6f, 4.2f}});
+    Solutions::DriveTo(bot, {20.6f, 4.2f});
     Leave();
     bot.Wait(1);
     EXPECT_LT(glm::length(Find<Rigidbody>("ToyCar").Velocity()), 0.05f);
@@ -217,21 +172,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     EXPECT_LT(glm::distance(Find("ToyCar").Position(), Find("CarStart").Position()), 0.05f);
     EXPECT_FALSE(IsSet("FuseFetched"));
 
-    DriveThrough({{20.6f, 4.2f},
-                  {19, 5},
-                  {17.3f, 4.2f},
-                  {15.3f, 4.2f},
-                  {14.5f, 3},
-                  {15.6f, 1.95f},
-                  {17.5f, 1.95f},
-                  {21.4f, 1.95f},
-                  {23, 1.9f},
-                  {23.8f, 0.6f},
-                  {22.8f, -0.7f},
-                  {20, -0.7f},
-                  {18, -1.1f},
-                  {16.4f, -0.4f},
-                  {14.5f, -0.7f}});
+    Solutions::DriveTheCourse(bot);
     AwaitNormalPlay();
     EXPECT_TRUE(IsSet("FuseFetched"));
 
