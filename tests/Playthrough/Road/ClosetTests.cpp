@@ -7,7 +7,9 @@ namespace {
 TEST_F(RoadTest, APlayerAtTheVeryBackOfAClosetCanComeOutAgain) {
     PlayFromMenu(Guest);
     const SceneObject& closet = Find("GuestRoomCloset");
-    const auto isHiding = [] { return Service<Flow::IStateMachine>().CurrentState().As<Gameplay::HidingState>().Get(); };
+    const auto isHiding = [] {
+        return Service<Flow::IStateMachine>().CurrentState().As<Gameplay::HidingState>().Get();
+    };
     bot.WalkTo("GuestRoomCloset/SearchFrom");
     bot.Use("GuestRoomCloset/LeftDoor");
     bot.LookAt(closet.TransformPoint({0, 1.6f, -0.4f}));

@@ -3,6 +3,7 @@
 #include "CodeBase/Flow/ComponentsRegistry.h"
 #include "CodeBase/Flow/Graph/BaseNode.h"
 
+#include <any>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,7 +28,28 @@ struct ExposedValues {
         }
     }
 
+    /// For tools. Besides references, a graph holds numbers, texts, vectors, rotations, cutscenes and translated texts.
+    template <class T>
+    void SetValue(const std::string& key, const T& value) {
+        if constexpr (std::derived_from<T, Handle>)
+            references[key] = value;
+        else
+            values[key] = ToJson(value);
+    }
+
+    template <class T>
+    void ClearValue(const std::string& key) {
+        if constexpr (std::derived_from<T, Handle>) {
+            references.erase(key);
+        } else {
+            ToJson(T{}); // Refuses the same types.
+            values.erase(key);
+        }
+    }
+
 private:
+    static Json ToJson(const std::any& value);
+
     template <class T>
     static Ref<T> Convert(const Ref<Object>& stored, const std::string& key, const Ref<T>&) {
         return Pick(stored, typeid(T), key).template As<T>();
