@@ -2,7 +2,7 @@
 
 #include "CodeBase/Collectibles/CollectibleGameplayView.h"
 #include "CodeBase/Collectibles/CollectibleViewerHelper.h"
-#include "CodeBase/Flow/List/FlowNode.h"
+#include "CodeBase/Flow/Graph/Nodes.h"
 
 namespace CodeBase::Collectibles {
 namespace {
@@ -33,32 +33,6 @@ struct IsCollectibleAdded : CollectibleNode, virtual Flow::IReactiveNode {
     Flow::NodeLinks childrenTrue, childrenFalse;
 };
 
-// The same for the list flow.
-
-struct CollectibleFlowNode : Flow::ComponentReferenceNode<CollectibleComponent>, Flow::SystemNode<CollectibleService> {
-    const std::string& CollectibleId() const { return ResolvedComponent()->ID(); }
-};
-
-struct AddCollectibleItemNode : Flow::FlowActionNode, CollectibleFlowNode {
-    static void Describe(Type<AddCollectibleItemNode>& type) { type.Base<ComponentReferenceNode>(); }
-    std::string_view MenuPath() const override { return "Collectibles/Add Item"; }
-    void Run() override { System().AddNewItem(CollectibleId()); }
-};
-
-struct ShowCollectibleItemNameNode : Flow::FlowActionNode, CollectibleFlowNode {
-    static void Describe(Type<ShowCollectibleItemNameNode>& type) { type.Base<ComponentReferenceNode>(); }
-    std::string_view MenuPath() const override { return "Collectibles/Show Item Name"; }
-    void Run() override { System().ShowInspectingItem(CollectibleId()); }
-};
-
-struct IsCollectibleAddedNode : Flow::FlowBranchNode, CollectibleFlowNode, virtual Flow::IFlowReactive {
-    static void Describe(Type<IsCollectibleAddedNode>& type) {
-        type.Base<FlowBranchNode>().Base<ComponentReferenceNode>();
-    }
-    std::string_view MenuPath() const override { return "Collectibles/Is Item Added"; }
-    void ParentStateChanged(FlowNode&, bool) override { Branch(System().IsItemCollected(CollectibleId())); }
-};
-
 } // namespace
 
 void CollectiblesInstaller::Register(ContainerBuilder& builder) {
@@ -74,7 +48,6 @@ void RegisterCollectibles(Runtime& runtime) {
     runtime.Types()
         .Add<CollectiblesView, CollectibleItemButton, CollectibleViewSwipeHandler, CollectibleGameplayView>();
     runtime.Types().Add<AddCollectibleItem, ShowCollectibleItemName, IsCollectibleAdded>();
-    runtime.Types().Add<AddCollectibleItemNode, ShowCollectibleItemNameNode, IsCollectibleAddedNode>();
 }
 
 } // namespace CodeBase::Collectibles
