@@ -52,9 +52,15 @@ TEST_P(PastVantor, SpecialDelivery) {
 TEST_P(PastVantor, OffAir) {
     sneak.Attempt([&] {
         AwaitHimAtHisDesk();
+        // The fuse room is dark: the wires are told apart by the torch's light.
+        Take("TorchDead");
+        Take("Battery");
         GoThrough("BasementDoor");
     });
     sneak.Attempt([&] {
+        Take("TorchDead");
+        Take("Battery");
+        ASSERT_TRUE(Service<Inventory::InventoryStorage>().HasItem("Torch"));
         sneak.AwaitWork({"WorkshopPoint"});
         sneak.WalkTo("PatrolStorage");
         sneak.WalkTo("PatrolBoilerRoom");
