@@ -11,7 +11,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PastVantor, ::testing::Values(1, 2, 3), ::testin
 TEST_P(PastVantor, FrontDoor) {
     std::string code;
     sneak.Attempt([&] {
-        AwaitHimDownstairs();
+        // He locks the computer when he leaves his desk in his own time: only a decoy calls him away from it.
+        AwaitHimAtHisDesk();
+        Use("TelevisionSet");
+        sneak.WalkTo("PatrolBackHall");
+        sneak.AwaitHimAt("DecoyTelevision");
         SneakInto("StreamingComputer");
         PressOnComputer({"PasswordApp"});
         code = DigitsIn("PcView", "Password");
@@ -34,7 +38,10 @@ TEST_P(PastVantor, SpecialDelivery) {
         sneak.WalkTo("EntranceStart");
     });
     sneak.Attempt([&] {
-        sneak.AwaitWork({"StovePoint", "TelevisionPoint"});
+        AwaitHimAtHisDesk();
+        Use("TelevisionSet");
+        sneak.WalkTo("PatrolBackHall");
+        sneak.AwaitHimAt("DecoyTelevision");
         SneakInto("StreamingComputer");
         PressOnComputer({"DeliveryApp", "Order"});
         Leave();
