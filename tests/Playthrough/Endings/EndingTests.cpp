@@ -104,7 +104,7 @@ TEST_P(PastVantor, OverTheFence) {
     });
     std::string code;
     sneak.Attempt([&] {
-        // The stick may lie by the rowan, where he rakes.
+        // The stick may lie by the east fence, beyond the beds where he works.
         sneak.WalkTo("PatrolPond");
         sneak.AwaitWork({"VegetablesPoint", "BarbecuePoint", "PatioPoint"});
         Take("Stick");
