@@ -159,11 +159,13 @@ TEST_P(PastVantor, TopCorner) {
     sneak.Attempt([&] {
         Use("WaitingBall");
         bot.Wait(0.4f);
+        EXPECT_FALSE(Find("Vantor/Figure").IsActiveInHierarchy()) << "he stands beside his double";
         for (int line = 0; line < 3; ++line) {
             bot.Press("DialogView/Next");
             bot.Wait(0.5f);
         }
         bot.Wait(1.2f);
+        EXPECT_TRUE(Find("Vantor/Figure").IsActiveInHierarchy());
         for (int kick = 0; kick < 5 && !Flag("PenaltiesWon"); ++kick)
             Solutions::KickPastTheKeeper(bot);
     });
