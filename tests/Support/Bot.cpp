@@ -40,7 +40,8 @@ Vec2 TurnTo(Vec3 point) {
 }
 
 bool IsInSight(Vec3 eyes, Vec3 point, const SceneObject& object) {
-    const LayerMask others{Physics::DefaultLayers.bits & ~LayerMask::Named({"Player", "PlayerDetector"}).bits};
+    const LayerMask others{Physics::DefaultLayers.bits &
+                           ~LayerMask::Named({"Player", "PlayerDetector", "NpcSensor"}).bits};
     const auto hit = Physics::Raycast({eyes, point - eyes}, glm::distance(eyes, point) - 0.02f, others);
     return !hit || hit->collider->Owner().IsWithin(object) || object.IsWithin(hit->collider->Owner());
 }

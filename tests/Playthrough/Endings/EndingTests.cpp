@@ -11,7 +11,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, PastVantor, ::testing::Values(1, 2, 3), ::testin
 TEST_P(PastVantor, FrontDoor) {
     std::string code;
     sneak.Attempt([&] {
-        AwaitHimDownstairs();
+        // He locks the computer when he leaves his desk in his own time: only a decoy calls him away from it.
+        AwaitHimAtHisDesk();
+        Use("TelevisionSet");
+        sneak.WalkTo("PatrolBackHall");
+        sneak.AwaitHimAt("DecoyTelevision");
         SneakInto("StreamingComputer");
         PressOnComputer({"PasswordApp"});
         code = DigitsIn("PcView", "Password");
@@ -34,7 +38,10 @@ TEST_P(PastVantor, SpecialDelivery) {
         sneak.WalkTo("EntranceStart");
     });
     sneak.Attempt([&] {
-        sneak.AwaitWork({"StovePoint", "TelevisionPoint"});
+        AwaitHimAtHisDesk();
+        Use("TelevisionSet");
+        sneak.WalkTo("PatrolBackHall");
+        sneak.AwaitHimAt("DecoyTelevision");
         SneakInto("StreamingComputer");
         PressOnComputer({"DeliveryApp", "Order"});
         Leave();
@@ -52,9 +59,15 @@ TEST_P(PastVantor, SpecialDelivery) {
 TEST_P(PastVantor, OffAir) {
     sneak.Attempt([&] {
         AwaitHimAtHisDesk();
+        // The fuse room is dark: the wires are told apart by the torch's light.
+        Take("TorchDead");
+        Take("Battery");
         GoThrough("BasementDoor");
     });
     sneak.Attempt([&] {
+        Take("TorchDead");
+        Take("Battery");
+        ASSERT_TRUE(Service<Inventory::InventoryStorage>().HasItem("Torch"));
         sneak.AwaitWork({"WorkshopPoint"});
         sneak.WalkTo("PatrolStorage");
         sneak.WalkTo("PatrolBoilerRoom");
@@ -91,7 +104,7 @@ TEST_P(PastVantor, OverTheFence) {
     });
     std::string code;
     sneak.Attempt([&] {
-        // The stick may lie by the rowan, where he rakes.
+        // The stick may lie by the east fence, beyond the beds where he works.
         sneak.WalkTo("PatrolPond");
         sneak.AwaitWork({"VegetablesPoint", "BarbecuePoint", "PatioPoint"});
         Take("Stick");
@@ -146,11 +159,13 @@ TEST_P(PastVantor, TopCorner) {
     sneak.Attempt([&] {
         Use("WaitingBall");
         bot.Wait(0.4f);
+        EXPECT_FALSE(Find("Vantor/Figure").IsActiveInHierarchy()) << "he stands beside his double";
         for (int line = 0; line < 3; ++line) {
             bot.Press("DialogView/Next");
             bot.Wait(0.5f);
         }
         bot.Wait(1.2f);
+        EXPECT_TRUE(Find("Vantor/Figure").IsActiveInHierarchy());
         for (int kick = 0; kick < 5 && !Flag("PenaltiesWon"); ++kick)
             Solutions::KickPastTheKeeper(bot);
     });

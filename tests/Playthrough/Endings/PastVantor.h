@@ -31,6 +31,8 @@ struct PastVantor : MiniGameTest, ::testing::WithParamInterface<int> {
 
     void ExpectEnding(int number) {
         bot.WaitUntil("the ending", [] { return static_cast<bool>(Shown("EndingView", "Window")); }, 60);
+        const Ref<SceneObject> skip = Shown("CutsceneHud", "Frame/Skip");
+        EXPECT_FALSE(skip && skip->IsActiveInHierarchy()) << "a skip is offered behind the ending";
         EXPECT_THAT(Subsystem<Preferences>().GetString("ProgressSavedData"),
                     ::testing::HasSubstr(fmt::format(R"("completedEndings":[{}])", number)));
     }

@@ -82,6 +82,11 @@ void Sneak::AwaitWork(std::initializer_list<std::string_view> points) {
     _bot.WaitUntil("Vantor to settle down out of the way", isThere, LongestWait);
 }
 
+void Sneak::AwaitHimAt(const Bot::Target& place) {
+    const Vec3 there = place.object->Position();
+    _bot.WaitUntil(place.object->Name(), [&] { return glm::distance(Vantor().Owner().Position(), there) < 1; }, 60);
+}
+
 void Sneak::WalkTo(const Bot::Target& place) {
     Walk([&] { _bot.WalkTo(place); });
 }

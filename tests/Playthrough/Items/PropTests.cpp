@@ -4,6 +4,7 @@
 #include "CodeBase/Ai/States.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
 #include "CodeBase/Player/PlayerInterfaces.h"
+#include "CodeBase/Quests/QuestSystem.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Playthrough/MiniGames/MiniGameTest.h"
@@ -52,7 +53,7 @@ TEST_F(Props, TheFrontDoorSaysWhatItWantsAndItsKeypadOffersAHintForAnAd) {
     ASSERT_TRUE(Find("WatchAd").IsActiveInHierarchy());
     bot.Press("WatchAd");
     bot.Step(2);
-    EXPECT_THAT(Toast(), HasSubstr("the code is on a note on his desk"));
+    EXPECT_THAT(Toast(), HasSubstr("he leaves the code out"));
     EXPECT_FALSE(Find("WatchAd").IsActiveInHierarchy());
     Leave();
 
@@ -61,7 +62,7 @@ TEST_F(Props, TheFrontDoorSaysWhatItWantsAndItsKeypadOffersAHintForAnAd) {
     Leave();
     EXPECT_FALSE(Find("WatchAd").IsActiveInHierarchy()) << "withdrawn with the keypad";
 
-    (void)ReadCode("CodeNote");
+    Service<Quests::QuestSystem>().CompleteQuest("Найти код от замка");
     bot.Wait(4);
     bot.Use("MainDoor");
     EXPECT_EQ(Toast(), "I know the code. The keypad is right beside the door.");

@@ -159,9 +159,12 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     std::ranges::for_each(order, standOn);
     ASSERT_TRUE(IsSet("TilesSolved"));
 
-    bot.Use("Wiring/Cover");
-    bot.Wait(1);
-    EXPECT_FALSE(Find("Wiring/BenchCamera").IsActiveSelf()) << "wired without a fuse";
+    for (const char* without : {"a torch", "a fuse"}) {
+        bot.Use("Wiring/Cover");
+        bot.Wait(1);
+        EXPECT_FALSE(Find("Wiring/BenchCamera").IsActiveSelf()) << "wired without " << without;
+        Service<Inventory::IAddItemSystem>().AddNewItem("Torch");
+    }
 
     Begin("Remote");
     Solutions::DriveTo(bot, {20.6f, 4.2f});
