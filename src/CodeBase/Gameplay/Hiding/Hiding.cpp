@@ -80,6 +80,7 @@ HidingState::HidingState(HidingSystem& hiding, PlayControls& controls, Player::I
 
 Task<> HidingState::Enter() {
     _controls.Start(false);
+    _controls.StartGraphs();
     _controls.StartInteraction();
     _detectionTarget.SetActive(false);
     return {};
@@ -88,6 +89,7 @@ Task<> HidingState::Enter() {
 Task<> HidingState::Exit() {
     _controls.Stop();
     _detectionTarget.SetActive(true);
+    _controls.StopNpcs();
     return {};
 }
 
