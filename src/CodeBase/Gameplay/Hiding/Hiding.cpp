@@ -16,11 +16,13 @@ public:
             .Field("openAnimationDelay", &HidingInCloset::openAnimationDelay)
             .Field("openingPositionNpc", &HidingInCloset::openingPositionNpc)
             .Field("colliders", &HidingInCloset::colliders)
-            .Method("SetPlayerInside", &HidingInCloset::SetPlayerInside);
+            .Method("SetPlayerInside", static_cast<void (HidingInCloset::*)()>(&HidingInCloset::SetPlayerInside));
     }
 
     bool IsPlayerInside() const override { return _isPlayerInside; }
     void SetPlayerInside(bool inside) override { _isPlayerInside = inside; }
+    /// For a scene's event: the player is in.
+    void SetPlayerInside() { SetPlayerInside(true); }
     SceneObject& OpenPosition() const override { return *openingPositionNpc; }
 
     Task<> Open() override {
