@@ -12,6 +12,14 @@ public:
     void Disable() { _asset.Disable(); }
     /// "Map/Action"; fails when there is none.
     InputAction& FindAction(std::string_view path) const { return _asset.FindAction(path); }
+    /// Every action of the table, map after map.
+    std::vector<Ref<InputAction>> Actions() const {
+        std::vector<Ref<InputAction>> actions;
+        for (const Owned<InputActionMap>& map : _asset.Maps())
+            for (const Owned<InputAction>& action : map->Actions())
+                actions.emplace_back(*action);
+        return actions;
+    }
 
     // The schemes name the devices of each kind of player; they select nothing.
     const std::vector<ControlScheme>& ControlSchemes() const { return _asset.ControlSchemes(); }
