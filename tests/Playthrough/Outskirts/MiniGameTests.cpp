@@ -1,5 +1,6 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Rendering/Effects.h"
+#include "Engine/Rendering/Renderer.h"
 #include "OutskirtsTest.h"
 
 #include "CodeBase/Gameplay/Endings/EndingView.h"
@@ -193,6 +194,8 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     Begin("Wiring/Cover");
     connect("Red", "Red");
     bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveInHierarchy(); }, 40);
+    const Color lamp = Find<Renderer>("Wiring/Case/Lamp").MaterialInstance().emission;
+    EXPECT_GT(lamp.g, 2 * lamp.r) << "the fuse box's lamp turns from red to green";
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, MiniGameTest,
