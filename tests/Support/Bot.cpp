@@ -282,6 +282,23 @@ void Bot::Pause() {
     }
 }
 
+bool Bot::IsAdvertisementUp() {
+    const Ref<SceneObject> card = FindObject("Ads/AdCard");
+    return card && card->IsActiveInHierarchy();
+}
+
+bool Bot::CloseAdvertisement() {
+    if (!IsAdvertisementUp())
+        return false;
+    const Ref<SceneObject> card = FindObject("Ads/AdCard");
+    SceneObject& close = *card->Find("Window/CloseAd");
+    WaitUntil("the advertisement to let itself be closed", [&] { return close.IsActiveInHierarchy(); }, 60);
+    Wait(0.3f);
+    Press(close);
+    WaitUntil("the advertisement to go", [&] { return !card->IsActiveInHierarchy(); }, 2);
+    return true;
+}
+
 void Bot::Click() {
     if (_controls == Controls::Touch)
         return ClickAt(Screen::Center());

@@ -4,11 +4,8 @@
 #include "Support/Solutions.h"
 
 namespace CodeBase::Testing {
-namespace {
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PastVantor, ::testing::Values(1, 2, 3), ::testing::PrintToStringParamName());
-
-TEST_P(PastVantor, FrontDoor) {
+void PastVantor::PlayTheFrontDoor() {
     std::string code;
     sneak.Attempt([&] {
         // He locks the computer when he leaves his desk in his own time: only a decoy calls him away from it.
@@ -29,6 +26,19 @@ TEST_P(PastVantor, FrontDoor) {
             bot.Press(Find(std::string("MainDoorLock/Key") + digit));
     });
     ExpectEnding(1);
+}
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PastVantor, ::testing::Values(1, 2, 3), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, PastVantorByTouch, ::testing::Values(1, 2, 3), ::testing::PrintToStringParamName());
+
+TEST_P(PastVantor, FrontDoor) {
+    PlayTheFrontDoor();
+}
+
+TEST_P(PastVantorByTouch, FrontDoor) {
+    PlayTheFrontDoor();
 }
 
 TEST_P(PastVantor, SpecialDelivery) {
