@@ -144,6 +144,37 @@ TEST_F(Content, EverySpokenLineIsSaidSomewhere) {
     EXPECT_THAT(unsaid, testing::IsEmpty());
 }
 
+void CollectVantorsLists(const Json& json, const std::string& file, std::vector<std::string>& tooFew) {
+    if (json.IsArray() && !json.Items().empty() &&
+        std::ranges::all_of(
+            json.Items(),
+            [](const Json& item) { return item.IsString() && item.AsString().starts_with("VantorPhrases/"); }) &&
+        json.Items().size() < 6)
+        tooFew.push_back(file + ": " + json.Dump());
+    if (json.IsArray())
+        for (const Json& item : json.Items())
+            CollectVantorsLists(item, file, tooFew);
+    if (json.IsObject())
+        for (const auto& [key, value] : json.Fields()) {
+            // And a place where he works has something to say as he sets off and while he works.
+            if ((key == "NpcPoint" || key == "NpcDistraction" || key == "DoorAnomaly") && value.IsObject())
+                for (const char* list : {"startWorkPhrases", "workPhrases"})
+                    if (!value.Find(list))
+                        tooFew.push_back(fmt::format("{}: a {} without {}", file, key, list));
+            CollectVantorsLists(value, file, tooFew);
+        }
+}
+
+// He picks a line at random for each situation, and with fewer than six he soon repeats himself.
+TEST_F(Content, VantorHasSixLinesOrMoreForEachSituation) {
+    const auto& files = Subsystem<ContentFiles>();
+    std::vector<std::string> tooFew;
+    for (const std::string& path : files.List(""))
+        if (path.ends_with(".json"))
+            CollectVantorsLists(files.ReadJson(path), path, tooFew);
+    EXPECT_THAT(tooFew, testing::IsEmpty());
+}
+
 // A mechanic that no level, template or behaviour uses is either dead code or a missing piece of the game. The
 // lists come from the type registry and the ui folder, so whatever is added later is held to the same rule.
 TEST_F(Content, EveryNodeActionAndPanelIsUsedByShippedContent) {
