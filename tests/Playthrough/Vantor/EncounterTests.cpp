@@ -130,8 +130,9 @@ bool SaysAClosetLine() {
     if (!message || !message->IsActiveInHierarchy())
         return false;
     const std::string& text = message->GetComponent<Text>()->GetText();
-    return std::ranges::any_of(std::array{"unboxing", "closet", "rhetorical knock", "wear today", "in there"},
-                               [&](const char* words) { return text.find(words) != std::string::npos; });
+    return std::ranges::any_of(
+        std::array{"unboxing", "closet", "rhetorical knock", "wear today", "in there", "Ready or not"},
+        [&](const char* words) { return text.find(words) != std::string::npos; });
 }
 
 TEST_F(Encounter, HeWalksPastAClosetThatHeDidNotSeeThePlayerEnter) {
