@@ -24,17 +24,13 @@ public:
         std::swap(_life, other._life);
         return *this;
     }
-    // The count of a life's handles is kept out of line, where the analyser cannot follow it.
+    // The analyser loses count of the handles that share one life and sees it freed while others still hold it.
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     ~Handle() {
-        // The analyzer loses count of the handles that share one life and sees it freed while others hold it.
-        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
         if (_life && --_life->handles == 0)
             delete _life;
     }
 
-    // The same mistake of the analyzer.
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
     explicit operator bool() const { return _life && _life->alive; }
     // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
     friend bool operator==(const Handle& a, const Handle& b) { return a._life == b._life; }
@@ -115,8 +111,7 @@ public:
     Ref(const Ref<U>& other) : Handle(other), _target(other.Get()) {}
 
     /// The target, or null when there is none or it is gone. Do not keep the pointer beyond the frame.
-    // The analyzer's mistake about shared lives again.
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the same mistake about shared lives.
     T* Get() const { return static_cast<bool>(*this) ? _target : nullptr; }
 
     T* operator->() const {
