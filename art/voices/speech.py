@@ -55,13 +55,15 @@ def _rate(wave):
 
 
 def _level(wave):
-    """The average power of 0.4-second stretches, leaving out those 10 dB quieter than the rest: the pauses."""
-    samples = array.array("f", subprocess.run(["sox", wave, "-t", "f32", "-"], stdout=subprocess.PIPE, check=True).stdout)
+    """The average power of 0.4-second stretches, leaving out those 10 dB below their average: the pauses."""
+    decoded = subprocess.run(["sox", wave, "-t", "f32", "-"], stdout=subprocess.PIPE, check=True).stdout
+    samples = array.array("f", decoded)
     block, hop = round(0.4 * _rate(wave)), round(0.1 * _rate(wave))
     sums = [0.0]
     for sample in samples:
         sums.append(sums[-1] + sample * sample)
-    powers = [(sums[end] - sums[end - block]) / block for end in range(block, len(sums), hop)] or [sums[-1] / len(samples)]
+    powers = [(sums[end] - sums[end - block]) / block for end in range(block, len(sums), hop)]
+    powers = powers or [sums[-1] / len(samples)]
     threshold = sum(powers) / len(powers) / 10
     loud = [power for power in powers if power > threshold]
     return 10 * math.log10(sum(loud) / len(loud))
@@ -102,8 +104,9 @@ def record(text, language, voice, path, tag):
         # Peaks differ from line to line, so the lines are matched by loudness; a line that must be raised goes
         # through a limiter that holds its peaks near where they were.
         gain = _LEVEL - _level(shaped)
-        top = _CEILING - 1
-        level = f"gain {gain:.2f}" if gain <= 0 else f"compand 0,0.1 -90,{-90 + gain:.2f},{top - gain:.2f},{top},0,{_CEILING} 0 -90 0.005"
+        knee = _CEILING - 1
+        limiter = f"compand 0,0.1 -90,{-90 + gain:.2f},{knee - gain:.2f},{knee},0,{_CEILING} 0 -90 0.005"
+        level = f"gain {gain:.2f}" if gain <= 0 else limiter
         _run("sox", "-R", shaped, finished, *level.split())
         path.parent.mkdir(parents=True, exist_ok=True)
         _run("oggenc", "--quiet", "--serial=1", "--quality=0", f"--comment={tag}", "-o", path, finished)
