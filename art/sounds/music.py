@@ -118,7 +118,7 @@ TRACKS = {
     "Menu": (menu, -19),
     "Main": (main, -23),
     "Search": (search, -22),
-    "Pursuit": (pursuit, -18),
+    "Pursuit": (pursuit, -20),
     "Decoy": (decoy, -22),
     "Ending": (ending, -18),
 }
