@@ -1,9 +1,14 @@
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Localization/Localization.h"
 #include "Support/ContentCheck.h"
 #include "Support/GameTest.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <regex>
 #include <set>
+#include <vector>
 
 namespace CodeBase::Testing {
 namespace {
@@ -73,6 +78,54 @@ TEST_F(Content, EveryTextAndVoiceExistsInEveryLanguage) {
             EXPECT_TRUE(localization.Has(table, key)) << table << "/" << key << " in " << localization.Selected().name;
         for (const std::string& path : localizedFiles)
             EXPECT_TRUE(files.Exists(localization.PathInLanguage(path))) << localization.PathInLanguage(path);
+    }
+}
+
+TEST_F(Content, EverySoundDecodesToItsEndAndCanBeHeard) {
+    // A hundredth of full scale: the faintest sound that ships peaks well above it.
+    constexpr int Audible = 328;
+    for (const std::string& path : Subsystem<ContentFiles>().List("sounds")) {
+        if (!path.ends_with(".ogg"))
+            continue;
+        const auto clip = Subsystem<AssetStore>().Load<AudioClip>(path);
+        AudioDecoder decoder(*clip);
+        std::vector<std::int16_t> samples(4096 * decoder.Channels());
+        std::size_t frames = 0;
+        int peak = 0;
+        for (std::size_t read; (read = decoder.Read(samples, false)) > 0;) {
+            frames += read / decoder.Channels();
+            for (std::size_t i = 0; i < read; ++i)
+                peak = std::max(peak, std::abs(int{samples[i]}));
+        }
+        EXPECT_NEAR(static_cast<float>(frames) / decoder.Rate(), clip->Length(), 0.01f) << path;
+        EXPECT_GT(peak, Audible) << path;
+    }
+}
+
+TEST_F(Content, EveryLineOfAFaceHasAMouthClipAsLongAsItsVoice) {
+    const auto& files = Subsystem<ContentFiles>();
+    auto& localization = Subsystem<Localization>();
+    auto& store = Subsystem<AssetStore>();
+    for (const std::string& path : files.List("strings")) {
+        const auto table = store.Load<StringTable>(path);
+        if (table->speaker.empty() || table->speaker == "Player") // The player is never seen.
+            continue;
+        for (int language = 0; language < std::ssize(localization.Languages()); ++language) {
+            localization.Select(language);
+            for (const auto& entry : table->entries) {
+                const std::string voice = localization.PathInLanguage("sounds/voice/{lang}/" + entry.first + ".ogg");
+                const std::string mouth =
+                    localization.PathInLanguage("animations/mouth/{lang}/" + entry.first + ".json");
+                if (!files.Exists(voice))
+                    continue; // Reported by the test of every language.
+                if (!files.Exists(mouth)) {
+                    ADD_FAILURE() << "no " << mouth;
+                    continue;
+                }
+                EXPECT_NEAR(store.Load<AnimationClip>(mouth)->Length(), store.Load<AudioClip>(voice)->Length(), 0.05f)
+                    << mouth;
+            }
+        }
     }
 }
 
