@@ -1,12 +1,24 @@
 #include "CodeBase/GameplayFeatures/CombinationLock/LockComponent.h"
 #include "CodeBase/GameplayFeatures/ObjectInspection/ObjectInspectionSystem.h"
 #include "CodeBase/GameplayFeatures/Timer/TimerFeatureSystem.h"
+#include "Engine/Audio/AudioWorld.h"
 #include "Playthrough/MiniGames/MiniGameTest.h"
 
 namespace CodeBase::Testing {
 namespace {
 
 using namespace GameplayFeatures;
+
+/// Counts the starts of one clip, from its making on.
+struct Listener : virtual Object {
+    explicit Listener(const char* path) : clip(Subsystem<AssetStore>().Load<AudioClip>(path)) {
+        Subsystem<AudioWorld>().OnVoiceStarted.Subscribe(
+            this, [this](const std::shared_ptr<Voice>& voice) { times += voice->clip == clip ? 1 : 0; });
+    }
+
+    Ref<AudioClip> clip;
+    int times = 0;
+};
 
 struct Locks : MouseOrTouchTest {
     void Type(const std::string& digits) {
@@ -24,8 +36,10 @@ TEST_P(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
     EXPECT_EQ(ReadCode("CodeNote"), code) << "a note that was put down can be read again";
 
     Begin("MainDoorLock/Cover");
+    const Listener buzz("sounds/sfx/KeypadWrong.ogg");
     Type("00005");
     EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "0000");
+    EXPECT_EQ(buzz.times, 1) << "the fourth wrong digit buzzes, and the fifth goes nowhere";
     Leave();
     EXPECT_FALSE(Flag("MainDoorUnlocked"));
 
@@ -34,6 +48,7 @@ TEST_P(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
     EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "000");
     bot.Press("MainDoorLock/KeyClear");
     Type(code);
+    EXPECT_EQ(buzz.times, 1);
     bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveSelf(); }, 40);
 }
 
@@ -105,11 +120,13 @@ using Timer = MiniGameTest;
 TEST_F(Timer, FillsAndHidesItselfAndADurationOfZeroIsFull) {
     Play("4.House");
     auto& timer = Service<TimerFeatureSystem>();
+    const Listener tick("sounds/sfx/TimerTick.ogg");
     timer.Start(2);
     Step(61);
     EXPECT_EQ(DigitsIn("TimerFeatureView", "Progress"), "50");
     Step(61);
     EXPECT_FALSE(timer.View().IsShown());
+    EXPECT_EQ(tick.times, 2) << "a tick as each second begins";
     timer.Start(0);
     EXPECT_EQ(DigitsIn("TimerFeatureView", "Progress"), "100");
 }

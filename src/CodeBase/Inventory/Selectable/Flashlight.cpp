@@ -7,7 +7,9 @@ namespace CodeBase::Inventory {
 void FlashlightUseBehaviour::Describe(Type<FlashlightUseBehaviour>& type) {
     type.Base<ItemUseBehaviour>()
         .Field("lightSource", &FlashlightUseBehaviour::lightSource)
-        .Field("falloffFactor", &FlashlightUseBehaviour::falloffFactor);
+        .Field("falloffFactor", &FlashlightUseBehaviour::falloffFactor)
+        .Field("audioSource", &FlashlightUseBehaviour::audioSource)
+        .Field("switchClip", &FlashlightUseBehaviour::switchClip);
 }
 
 void FlashlightUseBehaviour::OnUse() {
@@ -15,6 +17,8 @@ void FlashlightUseBehaviour::OnUse() {
         return;
     lightSource->SetEnabled(!lightSource->IsEnabled());
     lightSource->IsEnabled() ? WriteCone() : ResetCone();
+    if (audioSource && switchClip)
+        audioSource->PlayOneShot(switchClip);
 }
 
 void FlashlightUseBehaviour::OnLateUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Inventory/Selectable/SelectableItem.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Rendering/Lighting.h"
 
 namespace CodeBase::Inventory {
@@ -23,6 +24,9 @@ private:
 
     Ref<Light> lightSource;
     float falloffFactor = 0.2f;
+    Ref<AudioSource> audioSource;
+    /// Heard at each switch, on and off.
+    Ref<AudioClip> switchClip;
 };
 
 } // namespace CodeBase::Inventory
