@@ -28,7 +28,7 @@ void QuestSystem::AddQuest(const QuestData& quest) {
     SetLastActiveChainTag(stored);
     if (_earlyCompletions.erase(stored.questID))
         CompleteKnownQuest(stored);
-    else if (isNew)
+    else if (isNew && std::exchange(_chimedFrame, Time::Frame()) != Time::Frame()) // A level's first ones chime once.
         _sfx.PlaySfxAsync(Settings::SfxType::QuestAdded);
     EnableRewardButtonIfNeeded();
 }

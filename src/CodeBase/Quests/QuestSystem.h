@@ -101,6 +101,7 @@ private:
     std::string _lastActiveChainTag;
     const QuestData* _rewardedQuest = nullptr;
     Task<> _locationLookup;
+    std::int64_t _chimedFrame = -1;
     bool _active = false;
     bool _hintsAreFree = false;
 };

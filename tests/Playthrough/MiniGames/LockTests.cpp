@@ -1,24 +1,13 @@
 #include "CodeBase/GameplayFeatures/CombinationLock/LockComponent.h"
 #include "CodeBase/GameplayFeatures/ObjectInspection/ObjectInspectionSystem.h"
 #include "CodeBase/GameplayFeatures/Timer/TimerFeatureSystem.h"
-#include "Engine/Audio/AudioWorld.h"
 #include "Playthrough/MiniGames/MiniGameTest.h"
+#include "Support/ClipListener.h"
 
 namespace CodeBase::Testing {
 namespace {
 
 using namespace GameplayFeatures;
-
-/// Counts the starts of one clip, from its making on.
-struct Listener : virtual Object {
-    explicit Listener(const char* path) : clip(Subsystem<AssetStore>().Load<AudioClip>(path)) {
-        Subsystem<AudioWorld>().OnVoiceStarted.Subscribe(
-            this, [this](const std::shared_ptr<Voice>& voice) { times += voice->clip == clip ? 1 : 0; });
-    }
-
-    Ref<AudioClip> clip;
-    int times = 0;
-};
 
 struct Locks : MouseOrTouchTest {
     void Type(const std::string& digits) {
@@ -36,7 +25,7 @@ TEST_P(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
     EXPECT_EQ(ReadCode("CodeNote"), code) << "a note that was put down can be read again";
 
     Begin("MainDoorLock/Cover");
-    const Listener buzz("sounds/sfx/KeypadWrong.ogg");
+    const ClipListener buzz("sounds/sfx/KeypadWrong.ogg");
     Type("00005");
     EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "0000");
     EXPECT_EQ(buzz.times, 1) << "the fourth wrong digit buzzes, and the fifth goes nowhere";
@@ -120,7 +109,7 @@ using Timer = MiniGameTest;
 TEST_F(Timer, FillsAndHidesItselfAndADurationOfZeroIsFull) {
     Play("4.House");
     auto& timer = Service<TimerFeatureSystem>();
-    const Listener tick("sounds/sfx/TimerTick.ogg");
+    const ClipListener tick("sounds/sfx/TimerTick.ogg");
     timer.Start(2);
     Step(61);
     EXPECT_EQ(DigitsIn("TimerFeatureView", "Progress"), "50");

@@ -8,7 +8,6 @@ void FlashlightUseBehaviour::Describe(Type<FlashlightUseBehaviour>& type) {
     type.Base<ItemUseBehaviour>()
         .Field("lightSource", &FlashlightUseBehaviour::lightSource)
         .Field("falloffFactor", &FlashlightUseBehaviour::falloffFactor)
-        .Field("audioSource", &FlashlightUseBehaviour::audioSource)
         .Field("switchClip", &FlashlightUseBehaviour::switchClip);
 }
 
@@ -17,8 +16,13 @@ void FlashlightUseBehaviour::OnUse() {
         return;
     lightSource->SetEnabled(!lightSource->IsEnabled());
     lightSource->IsEnabled() ? WriteCone() : ResetCone();
-    if (audioSource && switchClip)
-        audioSource->PlayOneShot(switchClip);
+    Click();
+}
+
+void FlashlightUseBehaviour::Click() const {
+    const Ref<AudioSource> holder = Owner().Parent() ? Owner().Parent()->GetComponentInParent<AudioSource>() : nullptr;
+    if (holder && switchClip)
+        holder->PlayOneShot(switchClip);
 }
 
 void FlashlightUseBehaviour::OnLateUpdate() {

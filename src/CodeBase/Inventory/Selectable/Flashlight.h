@@ -13,6 +13,9 @@ public:
 
     /// Switches the light on or off.
     void OnUse() override;
+    /// Taken out or put away, it clicks if it shines.
+    void OnEquip() override { ClickIfLit(); }
+    void OnUnequip() override { ClickIfLit(); }
 
 private:
     /// Late, so that the cone does not trail the view.
@@ -20,12 +23,16 @@ private:
     /// Put away, or picked up from where it lay lit.
     void OnDisable() override { ResetCone(); }
     void WriteCone() const;
+    void Click() const;
+    void ClickIfLit() const {
+        if (lightSource && lightSource->IsEnabled())
+            Click();
+    }
     static void ResetCone();
 
     Ref<Light> lightSource;
     float falloffFactor = 0.2f;
-    Ref<AudioSource> audioSource;
-    /// Heard at each switch, on and off.
+    /// Heard at each switch, on and off, from the holder's source: the torch's own goes quiet as it is put away.
     Ref<AudioClip> switchClip;
 };
 

@@ -9,7 +9,7 @@ namespace {
 constexpr Vec3 OnTheLanding{8.2f, 3.2f, 11};
 
 /// Every sound that starts in the house, with the mixer group that it goes through.
-class Stings : public VantorTest {
+class HouseSounds : public VantorTest {
 protected:
     void ListenFromNowOn() {
         Subsystem<AudioWorld>().OnVoiceStarted.Subscribe(this, [this](const std::shared_ptr<Voice>& voice) {
@@ -42,7 +42,7 @@ protected:
 };
 
 // He goes on seeing the player for seconds on end: the sting belongs to the moment he first does.
-TEST_F(Stings, HeIsHeardToSpotToBeHitAndToGrabOnceEach) {
+TEST_F(HouseSounds, HeIsHeardToSpotToBeHitAndToGrabOnceEach) {
     EnterHouse();
     ListenFromNowOn();
     PutPlayer(OnTheLanding);
@@ -61,6 +61,19 @@ TEST_F(Stings, HeIsHeardToSpotToBeHitAndToGrabOnceEach) {
     ASSERT_TRUE(RunUntil([] { return Vantor().Detector().IsPlayerCaught(); }, 12));
     Run(1);
     EXPECT_EQ(TimesHeard("sounds/sfx/Capture.ogg"), 1);
+}
+
+// The hum runs for as long as the decoy does, and the ding ends it.
+TEST_F(HouseSounds, TheMicrowaveDingsWhenItsTimeIsUp) {
+    EnterHouse();
+    ListenFromNowOn();
+    PutPlayer(Find("PatrolKitchen").Position());
+    bot.Use("MicrowaveSet");
+    Run(29);
+    EXPECT_TRUE(Find<AudioSource>("MicrowaveSet/Sound").IsPlaying());
+    EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveDing.ogg"), 0);
+    ASSERT_TRUE(RunUntil([] { return !Find("MicrowaveSet/Sound").IsActiveSelf(); }, 30));
+    EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveDing.ogg"), 1);
 }
 
 } // namespace
