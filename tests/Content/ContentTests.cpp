@@ -228,6 +228,24 @@ TEST_F(Content, VantorHasSixLinesOrMoreForEachSituation) {
     EXPECT_THAT(tooFew, testing::IsEmpty());
 }
 
+// A sound that was made but that nothing plays is an event that the game forgot to voice. Spoken lines are looked
+// for by their texts, above.
+TEST_F(Content, EverySoundIsPlayedSomewhere) {
+    const auto& files = Subsystem<ContentFiles>();
+    ContentUse use;
+    for (const std::string& path : files.List(""))
+        if (path.ends_with(".json"))
+            use.Collect(files.ReadJson(path), path);
+
+    const std::string sources = SourcesOfTheGame();
+    std::vector<std::string> unplayed;
+    for (const std::string& path : files.List("sounds"))
+        if (!path.starts_with("sounds/voice/") && !use.texts.contains(path) &&
+            sources.find('"' + path + '"') == std::string::npos)
+            unplayed.push_back(path);
+    EXPECT_THAT(unplayed, testing::IsEmpty());
+}
+
 // A mechanic that no level, template or behaviour uses is either dead code or a missing piece of the game. The
 // lists come from the type registry and the ui folder, so whatever is added later is held to the same rule.
 TEST_F(Content, EveryNodeActionAndPanelIsUsedByShippedContent) {
