@@ -24,12 +24,15 @@ public:
         std::swap(_life, other._life);
         return *this;
     }
+    // The count of a life's handles is kept out of line, where the analyser cannot follow it.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     ~Handle() {
         if (_life && --_life->handles == 0)
             delete _life;
     }
 
     explicit operator bool() const { return _life && _life->alive; }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
     friend bool operator==(const Handle& a, const Handle& b) { return a._life == b._life; }
     std::size_t Hash() const { return std::hash<const void*>{}(_life); }
 
