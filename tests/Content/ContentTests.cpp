@@ -67,8 +67,13 @@ TEST_F(Content, EveryTextAndVoiceExistsInEveryLanguage) {
     }
 
     const std::regex mention(R"re("([A-Za-z]+)/([^"]+)")re");
+    // A quest names its level by the scene, and a hint shows that level's entry in the table Locations.
+    const std::regex location(R"re("locationKey"\s*:\s*"([^"]+)")re");
     for (const std::string& path : files.List("")) {
         const std::string text = path.ends_with(".json") ? files.Read(path) : "";
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), location); match != std::sregex_iterator();
+             ++match)
+            texts.emplace("Locations", (*match)[1]);
         for (auto match = std::sregex_iterator(text.begin(), text.end(), mention); match != std::sregex_iterator();
              ++match) {
             if (tables.contains((*match)[1]))
