@@ -27,6 +27,8 @@ public:
             ManualInteract();
     }
 
+    bool TakesClick() const override { return _handler && _handler->CanInteract(*this); }
+
     /// A click without the pointer.
     void ManualInteract() {
         if (_handler && _handler->CanInteract(*this))

@@ -1,6 +1,7 @@
 #include "CodeBase/Player/PlayerCamera.h"
 
 #include "Engine/Platform/Platform.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace CodeBase::Player {
 
@@ -12,6 +13,18 @@ void PlayerCamera::Describe(Type<PlayerCamera>& type) {
         .Field("lockedCursorRaycaster", &PlayerCamera::lockedCursorRaycaster)
         .Field("pointerRaycaster", &PlayerCamera::pointerRaycaster)
         .Field("crosshair", &PlayerCamera::crosshair);
+}
+
+void CrosshairView::Describe(Type<CrosshairView>& type) {
+    type.Base<Component>().Field("idle", &CrosshairView::idle).Field("usable", &CrosshairView::usable);
+}
+
+void CrosshairView::OnLateUpdate() {
+    const bool canUse = Subsystem<EventSystem>().MouseOverClickable();
+    if (usable->IsActiveSelf() != canUse) {
+        usable->SetActive(canUse);
+        idle->SetActive(!canUse);
+    }
 }
 
 void PlayerCamera::SetCameraTarget(SceneObject& target) {

@@ -13,6 +13,20 @@ public:
     virtual NoiseChannel& Noise() const = 0;
 };
 
+/// Shows one look while a click would be taken by what is under it, and the other otherwise.
+class CrosshairView : public Component {
+public:
+    static void Describe(Type<CrosshairView>& type);
+
+    bool ShowsUsable() const { return usable->IsActiveSelf(); }
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<SceneObject> idle;
+    Ref<SceneObject> usable;
+};
+
 /// The root of the "PlayerCamera" template.
 class PlayerCamera : public Component {
 public:

@@ -15,7 +15,7 @@ void PlayerInstaller::Register(ContainerBuilder& builder) {
 }
 
 void RegisterPlayer(Runtime& runtime) {
-    runtime.Types().Add<PlayerCharacter, ObjectSocket, PlayerDetectionTarget, PlayerCamera, LockedCursorRaycaster>();
+    runtime.Types().Add<PlayerCharacter, ObjectSocket, PlayerDetectionTarget, PlayerCamera, CrosshairView, LockedCursorRaycaster>();
 }
 
 } // namespace CodeBase::Player

@@ -58,6 +58,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(PointerEvent& event) const {
     return results;
 }
 
+bool EventSystem::MouseOverClickable() const {
+    const Ref<SceneObject> target = NearestWith<IPointerClickHandler>(_mouse.event.currentRaycast.object);
+    return std::ranges::any_of(HandlersOn<IPointerClickHandler>(target), [](const Ref<IPointerClickHandler>& handler) {
+        return handler && handler->TakesClick();
+    });
+}
+
 void EventSystem::Update() {
     const Devices& devices = Subsystem<Devices>();
     ButtonState button = devices.Get(MouseButton::Left);

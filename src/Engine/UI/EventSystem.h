@@ -13,6 +13,8 @@ public:
 
     /// Everything under the pointer: screen canvases from the top down, then the world, nearest first.
     std::vector<RaycastResult> RaycastAll(PointerEvent& event) const;
+    /// Whether a click of the mouse would be taken by what was under it at the last pointer update.
+    bool MouseOverClickable() const;
 
 private:
     friend class Raycaster;

@@ -37,6 +37,8 @@ class IPointerClickHandler : public virtual Interface {
 public:
     /// Pressed and released on this object.
     virtual void OnPointerClick(const PointerEvent& event) = 0;
+    /// Whether a click now would be acted on, for what the pointer shows over it. Asks without clicking.
+    virtual bool TakesClick() const { return true; }
 };
 
 class IPointerPressHandler : public virtual Interface {

@@ -6,6 +6,7 @@
 #include "CodeBase/Player/PlayerInterfaces.h"
 #include "CodeBase/Quests/QuestSystem.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Playthrough/MiniGames/MiniGameTest.h"
 
@@ -16,6 +17,7 @@ using Ai::State;
 using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Pair;
 
 /// The small things in the levels that react to the player and to Vantor.
 class Props : public MiniGameTest {
@@ -160,6 +162,30 @@ TEST_F(Props, TheStairsCreakUnderVantorAlone) {
     frameTime = 1.0f / 15;
     bot.WaitUntil("him on the stairs", [&] { return creak.IsPlaying(); }, 300);
     EXPECT_LT(glm::distance(Vantor().Owner().Position(), Find("CreakyStep").Position()), 2.5f);
+}
+
+TEST_F(Props, TheCrosshairRingsWhatAClickWouldUseFromWhereThePlayerStands) {
+    Play("4.House");
+    SceneObject& door = Find("DoorBathroom");
+    const Vec3 handle = door.Position() + Vec3(0, 1.2f, 0);
+    const SceneObject& head = Service<Player::IMainCamera>().GetCamera().Owner();
+    // What is under the crosshair, and whether it rings it.
+    const auto look = [&](Vec3 point) {
+        bot.LookAt(point);
+        bot.Step(2);
+        const auto hit = Physics::Raycast({head.Position(), head.Forward()}, 100);
+        const bool rings = Find("Crosshair/Ring").IsActiveSelf();
+        EXPECT_NE(rings, Find("Crosshair/Dot").IsActiveSelf()) << "one look at a time";
+        return std::pair(hit ? hit->collider->Owner().Path() : "", rings);
+    };
+
+    bot.Approach(door);
+    EXPECT_THAT(look(handle), Pair(HasSubstr("BathroomDoor"), true));
+    EXPECT_THAT(look(door.Position() + Vec3(-2, 1.4f, -2)), Pair(HasSubstr("House/Colliders"), false)) << "a wall";
+    EXPECT_THAT(look(handle), Pair(HasSubstr("BathroomDoor"), true));
+
+    PutPlayer(door.Position() + Vec3(4, 0, 1));
+    EXPECT_THAT(look(handle), Pair(HasSubstr("BathroomDoor"), false)) << "out of reach";
 }
 
 } // namespace

@@ -10,6 +10,7 @@ class LockPart : public Component, public virtual IPointerClickHandler {
 public:
     void SetActive(bool active) { _active = active; }
     void OnPointerClick(const PointerEvent& event) override;
+    bool TakesClick() const override { return _active; }
     /// Asked once for each click, which it may act on or refuse.
     virtual bool CanInteract() = 0;
     virtual int GetValue() const = 0;
