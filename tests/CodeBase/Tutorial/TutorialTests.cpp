@@ -72,19 +72,19 @@ TEST_P(TutorialOnADesktop, ItsCardsNameThePadsControlsWhileThePadIsInUse) {
     bot.WaitUntil("the first hint", [] { return IsShown("MovementHint"); }, 2);
     const auto controls = [] {
         std::vector<std::string> names;
-        for (const char* line : {"Walk", "Look", "Use", "Crouch", "Item", "Pause"})
+        for (const char* line : {"Walk", "Look", "Use", "Crouch", "Item", "UseItem", "Pause"})
             names.push_back(Find<Text>(std::string("MovementHint/Lines/") + line + "/Cap/How").GetText());
         return names;
     };
-    const std::vector<std::string> keys{"W A S D", "Mouse", "Left click", "C", "1 – 6", "Esc"};
+    const std::vector<std::string> keys{"W A S D", "Mouse", "Left click", "C", "1 – 6", "F", "Esc"};
     EXPECT_EQ(controls(), keys);
 
     Subsystem<Devices>().Send(Stick::Right, {0.5f, 0});
     bot.Step(2);
     Subsystem<Devices>().Send(Stick::Right, {});
     bot.Step(2);
-    const std::vector<std::string> pad{"Left stick",    "Right stick",    "Lower button",
-                                       "Left shoulder", "Right shoulder", "Start"};
+    const std::vector<std::string> pad{"Left stick",     "Right stick",  "Lower button", "Left shoulder",
+                                       "Right shoulder", "Lower button", "Start"};
     EXPECT_EQ(controls(), pad);
     bot.Wait(0.6f);
     Subsystem<Devices>().Tap(PadButton::South);
