@@ -98,6 +98,7 @@ void Npc::ResetNpc() {
     graphAgent->SetValue(CurrentTrigger, Ref<AnomalySource>());
     for (const std::string_view flag : {IsPlayerDetected, IsPlayerCaptured, PlayerWasDetected})
         graphAgent->SetValue(flag, false);
+    graphAgent->SetValue(CurrentState, State::Main);
     graphAgent->Restart();
     graphAgent->SetValue(CurrentState, State::Main);
 }

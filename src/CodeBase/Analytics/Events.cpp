@@ -10,15 +10,15 @@ std::string TimeText(std::chrono::system_clock::time_point time) {
 
 void Serialize(const LevelStartEvent& event, IAnalyticsEventWriter& writer) {
     writer.BeginEvent("level_start");
-    writer.WriteString("level_name", event.levelName);
-    writer.WriteString("time", event.time);
+    writer.WriteString("level_name", event.LevelName);
+    writer.WriteString("time", event.Time);
     writer.EndEvent();
 }
 
 void Serialize(const QuestCompletedEvent& event, IAnalyticsEventWriter& writer) {
     writer.BeginEvent("quest_completed");
-    writer.WriteString("quest_id", event.questID);
-    writer.WriteString("time", event.time);
+    writer.WriteString("quest_id", event.QuestID);
+    writer.WriteString("time", event.Time);
     writer.EndEvent();
 }
 

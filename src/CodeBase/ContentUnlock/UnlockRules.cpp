@@ -114,6 +114,7 @@ void UnlockRulesConfig::Describe(Type<UnlockRulesConfig>& type) {
 
 std::vector<UnlockRule> UnlockRulesFactory::Create(const UnlockRulesConfig& config) const {
     std::vector<UnlockRule> rules;
+    rules.reserve(config.rules.size());
     for (const UnlockRuleAsset& rule : config.rules)
         rules.push_back({rule.contentId, rule.condition->CreateRuntime(_progress)});
     return rules;

@@ -8,7 +8,7 @@ namespace {
 
 class SubtitlesBehaviour : public ClipBehaviour {
 public:
-    explicit SubtitlesBehaviour(Utility::LocalizedStringWrapper subtitle) : _subtitle(std::move(subtitle)) {}
+    explicit SubtitlesBehaviour(const Utility::LocalizedStringWrapper& subtitle) : _subtitle(subtitle) {}
 
     void Process(const ClipFrame& frame) override {
         if (_hud || !frame.bound)
@@ -33,9 +33,11 @@ public:
     explicit SpeechBehaviour(Utility::Phrase phrase) : _phrase(std::move(phrase)) {}
 
     void Process(const ClipFrame& frame) override {
-        if (_speaker)
+        if (_speaker || !frame.bound)
             return;
         _speaker = frame.bound->GetComponent<Messages::LipSyncComponent>();
+        if (!_speaker)
+            return;
         _speaker->PlayAudioClip(_phrase.audioClip);
         _speaker->PlayLipSyncClip(_phrase.localizedAnimation);
     }

@@ -56,15 +56,15 @@ decltype(auto) Add(ContainerBuilder& builder) {
 void FeatureInstaller::Register(ContainerBuilder& builder) {
     Add<FeatureViewProxy>(builder);
     Add<FeatureService>(builder).As<Input::PauseActionsListener>();
-    Add<CraftingSystem>(builder).As<Input::PointerListener>();
     Add<ObjectInspectionSystem>(builder).As<Input::LookActionsListener>();
     Add<FootballSystem>(builder).As<Input::PointerListener>();
-    Add<PcSystem>(builder);
+    Add<CraftingSystem>(builder).As<Input::PointerListener>();
     Add<ReadingSystem>(builder);
     Add<TimerFeatureSystem>(builder);
     Add<CarControlSystem>(builder).As<Input::PlayerActionsListener>();
     Add<FishingControlSystem>(builder).As<Input::PlayerActionsListener>();
     Add<TileSequenceSystem>(builder);
+    Add<PcSystem>(builder);
     Add<FeatureState>(builder);
 }
 

@@ -131,6 +131,7 @@ const std::string_view PlayerInput::Table = R"json({
         {"action": "5", "path": "<Keyboard>/5", "groups": "Keyboard&Mouse"},
         {"action": "6", "path": "<Keyboard>/6", "groups": "Keyboard&Mouse"},
         {"action": "7", "path": "<Keyboard>/7", "groups": "Keyboard&Mouse"},
+        {"action": "7", "path": "<Gamepad>/buttonNorth", "groups": "Gamepad"},
         {"action": "8", "path": "<Keyboard>/8", "groups": "Keyboard&Mouse"},
         {"action": "9", "path": "<Keyboard>/9", "groups": "Keyboard&Mouse"},
         {"action": "Next", "path": "<Gamepad>/rightShoulder", "groups": "Gamepad"}]},

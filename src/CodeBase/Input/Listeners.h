@@ -76,7 +76,7 @@ public:
 
 protected:
     virtual void OnNumberButtonPerformed(int number) = 0;
-    /// A gamepad has no digits, so it steps through what they choose.
+    /// A gamepad has only the 7, on its north button, so it steps through what the other digits choose.
     virtual void OnNextButtonPerformed() {}
 };
 

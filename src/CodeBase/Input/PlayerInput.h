@@ -10,6 +10,24 @@ public:
     InputActionAsset& Asset() { return _asset; }
     void Enable() { _asset.Enable(); }
     void Disable() { _asset.Disable(); }
+    /// "Map/Action"; fails when there is none.
+    InputAction& FindAction(std::string_view path) const { return _asset.FindAction(path); }
+    /// Every action of the table, map after map.
+    std::vector<Ref<InputAction>> Actions() const {
+        std::vector<Ref<InputAction>> actions;
+        for (const Owned<InputActionMap>& map : _asset.Maps())
+            for (const Owned<InputAction>& action : map->Actions())
+                actions.emplace_back(*action);
+        return actions;
+    }
+
+    // The schemes name the devices of each kind of player; they select nothing.
+    const std::vector<ControlScheme>& ControlSchemes() const { return _asset.ControlSchemes(); }
+    const ControlScheme& KeyboardMouseScheme() const { return _asset.FindScheme("Keyboard&Mouse"); }
+    const ControlScheme& GamepadScheme() const { return _asset.FindScheme("Gamepad"); }
+    const ControlScheme& TouchScheme() const { return _asset.FindScheme("Touch"); }
+    const ControlScheme& JoystickScheme() const { return _asset.FindScheme("Joystick"); }
+    const ControlScheme& XRScheme() const { return _asset.FindScheme("XR"); }
 
     PlayerActions& Player() { return _player; }
     UIActions& UI() { return _ui; }

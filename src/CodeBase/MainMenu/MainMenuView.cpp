@@ -13,6 +13,7 @@ void ActsView::Describe(Type<ActsView>& type) {
 void ActsView::Construct(std::vector<DifficultyConfig> difficulties, const DifficultyConfig& selected) {
     _difficulties = std::move(difficulties);
     std::vector<Utility::LocalizedStringWrapper> names;
+    names.reserve(_difficulties.size());
     for (const DifficultyConfig& difficulty : _difficulties)
         names.push_back(difficulty.Name());
     const auto place = std::ranges::find(_difficulties, selected.DifficultyID(), &DifficultyConfig::DifficultyID);

@@ -20,7 +20,7 @@ void MessageSystem::ShowMessage(const LocalizedStringWrapper& text, float durati
 Task<float> MessageSystem::ShowMessage(LocalizedStringWrapper text, LocalizedAudioClipWrapper clip,
                                        Ref<AudioSource> source) {
     Phrase phrase;
-    phrase.text = std::move(text);
+    phrase.text = text;
     phrase.audioClip = std::move(clip);
     return Speak(std::move(phrase), std::move(source));
 }

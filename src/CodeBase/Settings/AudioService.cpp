@@ -46,7 +46,7 @@ void AudioSettingsService::ChangeVolume(AudioGroup group, float volume) {
     else if (group == AudioGroup::Sfx)
         Data().sfxVolume = volume;
     else
-        return SetLevel(group, volume); // The tracks' volumes are no settings.
+        SetLevel(group, volume); // The tracks' volumes are no settings.
     ApplyAndSave();
 }
 

@@ -24,7 +24,8 @@ struct AudioData : virtual SaveLoad::ISettingsData {
 /// Volumes are linear, from 0 to 1.
 class IAudioService : public virtual Interface {
 public:
-    /// A muted group stays silent, and has the new volume when it is unmuted.
+    /// A muted group stays silent, and has the new volume when it is unmuted. A level's music tracks are set
+    /// at once, and are not kept.
     virtual void ChangeVolume(AudioGroup group, float volume) = 0;
     virtual void SetMuteMusic(bool state) = 0;
     virtual void SetMuteSfx(bool state) = 0;
@@ -52,6 +53,7 @@ public:
     bool IsMusicMute() const override { return Data().muteMusic; }
     bool IsSfxMute() const override { return Data().muteSfx; }
     std::string GetSfxMixerGroup() const override;
+    const Ref<AudioMixer>& Mixer() const { return _mixer; }
 
 private:
     void SetLevel(AudioGroup group, float volume);

@@ -8,8 +8,9 @@ void GraphicsSettings::Describe(Type<GraphicsSettings>& type) {
     type.Field("graphicsPresetIndex", &GraphicsSettings::graphicsPresetIndex);
 }
 
-const std::vector<std::string>& GraphicsService::GraphicsPresets() const {
-    return QualitySettings::Names();
+void GraphicsService::Construct() {
+    std::ranges::copy(QualitySettings::Names(), std::back_inserter(_graphicsPresets));
+    Select(SelectedGraphics());
 }
 
 Task<> GraphicsService::SetQualitySettingsAsync(int id) {

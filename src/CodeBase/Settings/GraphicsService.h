@@ -27,13 +27,16 @@ class GraphicsService : public SettingsOwner<GraphicsSettings>,
 public:
     using SettingsOwner::SettingsOwner;
 
-    void Construct() override { Select(SelectedGraphics()); }
-    const std::vector<std::string>& GraphicsPresets() const override;
+    void Construct() override;
+    /// Empty until the service is constructed.
+    const std::vector<std::string>& GraphicsPresets() const override { return _graphicsPresets; }
     int SelectedGraphics() const override { return Data().graphicsPresetIndex; }
     Task<> SetQualitySettingsAsync(int id) override;
 
 private:
     void Select(int id);
+
+    std::vector<std::string> _graphicsPresets;
 };
 
 } // namespace CodeBase::Settings

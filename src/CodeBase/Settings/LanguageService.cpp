@@ -1,11 +1,18 @@
 #include "CodeBase/Settings/LanguageService.h"
 
+#include "CodeBase/Utility/Localization.h"
 #include "Engine/Localization/Localization.h"
 
 namespace CodeBase::Settings {
 
 void LanguageSettings::Describe(Type<LanguageSettings>& type) {
     type.Field("locale", &LanguageSettings::locale);
+}
+
+Task<> LanguageService::LoadAsync() {
+    co_await SettingsOwner::LoadAsync();
+    if (Data().locale == -1)
+        Data().locale = co_await Utility::LocalizationExtensions::GetSelectedLocaleIndex();
 }
 
 Task<> LanguageService::SetLocalAsync(int localeIndex) {
@@ -16,8 +23,8 @@ Task<> LanguageService::SetLocalAsync(int localeIndex) {
 void LanguageService::Select(int localeIndex) {
     auto& localization = Subsystem<Localization>();
     if (localeIndex >= 0 && localeIndex < std::ssize(localization.Languages()))
-        localization.Select(localeIndex);
-    Data().locale = localization.SelectedIndex();
+        Utility::LocalizationExtensions::SetLocaleByIndex(localeIndex);
+    Data().locale = localization.SelectedIndex(); // The current language, for one that does not exist.
 }
 
 } // namespace CodeBase::Settings

@@ -25,6 +25,8 @@ class LanguageService : public SettingsOwner<LanguageSettings>,
 public:
     using SettingsOwner::SettingsOwner;
 
+    /// Until the player chooses, holds the language chosen at start-up without saving it.
+    Task<> LoadAsync() override;
     void Construct() override { Select(Data().locale); }
     Task<> SetLocalAsync(int localeIndex) override;
 

@@ -19,12 +19,19 @@ struct SfxConfig : ResourceManagement::LoadUnit {
     Ref<AudioClip> sfx;
 };
 
-class SfxRepository : public Asset {
+class ISfxConfigs : public virtual Interface {
+public:
+    virtual const std::vector<SfxConfig>& SfxConfigs() const = 0;
+    /// The first of that type; fails when there is none.
+    virtual SfxConfig& operator[](SfxType type) = 0;
+};
+
+class SfxRepository : public Asset, public virtual ISfxConfigs {
 public:
     static void Describe(Type<SfxRepository>& type);
 
-    /// Fails when there is no such effect.
-    SfxConfig& operator[](SfxType type);
+    const std::vector<SfxConfig>& SfxConfigs() const override { return sfxConfigs; }
+    SfxConfig& operator[](SfxType type) override;
 
 private:
     std::vector<SfxConfig> sfxConfigs;

@@ -50,7 +50,6 @@ public:
             _entries.erase(_entries.begin(), _entries.end() - (_hasCurrent ? 1 : 0));
     }
 
-    bool IsFading() const { return _remaining > 0; }
     T* Current() { return _hasCurrent ? &_entries.back().item : nullptr; }
     std::vector<Entry>& Entries() { return _entries; }
 

@@ -84,14 +84,6 @@ void Animator::ResetTrigger(const std::string& name) {
     Controller().Parameter(name, AnimatorParameter::Trigger) = 0;
 }
 
-float Animator::GetFloat(std::string_view name) {
-    return Controller().Parameter(name, AnimatorParameter::Float);
-}
-
-bool Animator::GetBool(std::string_view name) {
-    return Controller().Parameter(name, AnimatorParameter::Bool) != 0;
-}
-
 void Animator::Play(std::string_view state, float normalizedTime) {
     Controller().Play(state, normalizedTime);
 }

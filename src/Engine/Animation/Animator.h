@@ -25,8 +25,6 @@ public:
     /// Stays set until a transition takes it.
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
-    float GetFloat(std::string_view name);
-    bool GetBool(std::string_view name);
 
     /// Jumps to a state, that far (0 to 1) through its clip.
     void Play(std::string_view state, float normalizedTime = 0);

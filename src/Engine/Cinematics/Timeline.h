@@ -56,6 +56,7 @@ public:
 
     std::vector<const TimelineClip*> Clips() const override {
         std::vector<const TimelineClip*> all;
+        all.reserve(clips.size());
         for (const Clip& clip : clips)
             all.push_back(&clip);
         return all;

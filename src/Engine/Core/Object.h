@@ -24,12 +24,15 @@ public:
         std::swap(_life, other._life);
         return *this;
     }
+    // The analyser loses count of the handles that share one life and sees it freed while others still hold it.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     ~Handle() {
         if (_life && --_life->handles == 0)
             delete _life;
     }
 
     explicit operator bool() const { return _life && _life->alive; }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
     friend bool operator==(const Handle& a, const Handle& b) { return a._life == b._life; }
     std::size_t Hash() const { return std::hash<const void*>{}(_life); }
 
@@ -108,6 +111,7 @@ public:
     Ref(const Ref<U>& other) : Handle(other), _target(other.Get()) {}
 
     /// The target, or null when there is none or it is gone. Do not keep the pointer beyond the frame.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the same mistake about shared lives.
     T* Get() const { return static_cast<bool>(*this) ? _target : nullptr; }
 
     T* operator->() const {

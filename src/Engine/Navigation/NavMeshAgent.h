@@ -17,13 +17,10 @@ public:
     void SetStoppingDistance(float value) { stoppingDistance = value; }
     /// When off, the agent walks on by itself and the object is left to follow `NextPosition`.
     void SetUpdatePosition(bool value) { updatePosition = value; }
-    void SetUpdateRotation(bool value) { updateRotation = value; }
 
     bool IsOnNavMesh() const;
     /// The path is found at once. False, and no path, when the agent or the target is far from the mesh.
     bool SetDestination(Vec3 target);
-    /// Where the path ends; without one, where the agent is.
-    Vec3 Destination() const { return HasPath() ? _path.corners.back() : NextPosition(); }
     void ResetPath();
     bool HasPath() const { return _path.corners.size() > 1; }
     /// What is left of the path; its first corner is the agent's place.
@@ -33,7 +30,6 @@ public:
     NavMeshPath CalculatePath(Vec3 target) const;
 
     /// A stopped agent keeps its path.
-    bool IsStopped() const { return _isStopped; }
     void SetStopped(bool value);
     Vec3 Velocity() const { return _velocity; }
     /// The agent's own place on the mesh.

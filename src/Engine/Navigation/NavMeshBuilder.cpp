@@ -46,7 +46,7 @@ RecastPtr<rcCompactHeightfield> FindWalkableCells(rcContext& context, const std:
                                 &bounds.max.x, CellSize, CellHeight),
             "making the grid");
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vec3 a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        const Vec3 &a = triangles[i], &b = triangles[i + 1], &c = triangles[i + 2];
         const bool isLevel =
             std::abs(glm::normalize(glm::cross(b - a, c - a)).y) >= std::cos(NavMesh::MaxSlope * DegToRad);
         Require(rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, isLevel ? RC_WALKABLE_AREA : RC_NULL_AREA, *solid, 1),

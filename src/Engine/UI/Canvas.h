@@ -43,7 +43,6 @@ public:
     static float ScreenScale();
 
     bool IsInWorld() const { return world; }
-    int SortingOrder() const { return order; }
 
     /// Brings the rectangles up to date. This happens by itself once a frame.
     void Layout();

@@ -58,10 +58,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(PointerEvent& event) const {
     return results;
 }
 
-bool EventSystem::IsOverUi(Vec2 screenPoint) const {
-    return Subsystem<Canvases>().RaycastScreen(screenPoint).has_value();
-}
-
 void EventSystem::Update() {
     const Devices& devices = Subsystem<Devices>();
     ButtonState button = devices.Get(MouseButton::Left);

@@ -13,8 +13,6 @@ public:
 
     /// Everything under the pointer: screen canvases from the top down, then the world, nearest first.
     std::vector<RaycastResult> RaycastAll(PointerEvent& event) const;
-    /// Whether a screen canvas would take a click at that point.
-    bool IsOverUi(Vec2 screenPoint) const;
 
 private:
     friend class Raycaster;

@@ -25,7 +25,6 @@ class Graphic : public Component {
 public:
     static void Describe(Type<Graphic>& type);
 
-    Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
 
     virtual void Draw(TriangleBatch& batch, const Placement& placement) = 0;

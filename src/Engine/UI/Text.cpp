@@ -67,15 +67,17 @@ float Text::PreferredHeight(float width) const {
 }
 
 float Text::FittedSize(Vec2 box) const {
-    float fitted = size;
-    for (; fitted > SmallestSize; --fitted) {
+    // A point smaller each time, down to the smallest size.
+    for (int smaller = 0;; ++smaller) {
+        const float fitted = size - float(smaller);
+        if (fitted <= SmallestSize)
+            return fitted;
         const std::vector<Line> lines = Wrap(box.x / fitted);
         // The leading of one line may stick out.
         const Vec2 needed(std::ranges::max(lines, {}, &Line::width).width, float(lines.size() - 1) * LineHeight + 1);
         if (needed.x <= box.x / fitted + Slack && needed.y <= box.y / fitted + Slack)
-            break;
+            return fitted;
     }
-    return fitted;
 }
 
 void Text::Draw(TriangleBatch& batch, const Placement& placement) {

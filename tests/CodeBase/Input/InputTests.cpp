@@ -82,6 +82,7 @@ TEST_F(InputTest, ButtonsReachTheirHooksOnTheRightEdge) {
     expect(Key::Digit9, {"9"}, {});
     expect(PadButton::LeftShoulder, {"sit"}, {});
     expect(PadButton::RightShoulder, {"next"}, {});
+    expect(PadButton::North, {"7"}, {});
     expect(PadButton::Select, {"hint"}, {});
     expect(PadButton::South, {"use", "start 640 360"}, {"end"});
     EXPECT_FALSE(view.HasPointer());

@@ -43,6 +43,22 @@ TEST_F(SettingsServiceTest, EveryChangeIsThereAfterARestart) {
     EXPECT_NEAR(Level("Master/Music"), -20, 0.01f);
 }
 
+TEST_F(SettingsServiceTest, AFirstStartAppliesTheDefaultsAndStoresNoLanguage) {
+    Boot();
+    EXPECT_EQ(Service<IInputSettingsService>().Sensitivity(), 10);
+    EXPECT_EQ(Service<IInputSettingsService>().MaxSens(), 15);
+    EXPECT_EQ(QualitySettings::Level(), 1);
+    EXPECT_EQ(Service<IDifficultyService>().SelectedDifficulty().DifficultyID(), 1);
+    EXPECT_EQ(Subsystem<Localization>().Selected().code, "en");
+    EXPECT_EQ(Subsystem<Preferences>().GetString(LanguageSettings::SettingsKey), "");
+
+    GraphicsService graphics(Service<SaveLoad::ISaveLoadService>());
+    Await(graphics.LoadAsync());
+    EXPECT_THAT(graphics.GraphicsPresets(), testing::IsEmpty());
+    graphics.Construct();
+    EXPECT_EQ(graphics.GraphicsPresets(), QualitySettings::Names());
+}
+
 TEST_F(SettingsServiceTest, AbsurdStoredValuesFallBack) {
     auto& store = Subsystem<Preferences>();
     store.SetString("InputSettings", R"({"minSens": 20, "maxSens": 1})");

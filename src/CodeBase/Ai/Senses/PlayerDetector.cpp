@@ -36,6 +36,8 @@ void PlayerDetector::OnUpdate() {
     if (!_isPlayerSpotted || _isPlayerCaught || !_isActive || Time::Now() < _nextPathCheck)
         return;
     _nextPathCheck = Time::Now() + PathCheckInterval;
+    if (!npc->Agent().IsOnNavMesh())
+        return;
     const NavMeshPath path = npc->Agent().CalculatePath(PlayerPosition());
     if (path.IsComplete() && path.Length() <= catchDistance)
         Catch();

@@ -75,13 +75,17 @@ Task<> CaptureSystem::HandleCaught() {
 void CaptureSystem::ShowReward() {
     // An advertisement that is closed early reports nothing, so the question stays open until a reward comes.
     if (_awaitsAnswer)
-        _rewardedAds.ShowRewardedAd({this, &CaptureSystem::Continue});
+        _rewardedAds.ShowRewardedAd({this, [this](bool success) { AddLife(success); }});
 }
 
-void CaptureSystem::Continue() {
+void CaptureSystem::AddLife(bool success) {
     if (!std::exchange(_awaitsAnswer, false))
         return;
     _cursor.HideCursor();
+    if (!success) {
+        ShowEnding();
+        return;
+    }
     View().Hide();
     HandleCaught();
 }

@@ -47,7 +47,8 @@ private:
     Task<> HandleCaughtAnimation();
     Task<> HandleCaught();
     void ShowReward();
-    void Continue();
+    /// The rewarded advertisement's answer.
+    void AddLife(bool success);
     void GiveUp();
     Task<> ShowEnding();
 

@@ -16,11 +16,13 @@ public:
             .Field("openAnimationDelay", &HidingInCloset::openAnimationDelay)
             .Field("openingPositionNpc", &HidingInCloset::openingPositionNpc)
             .Field("colliders", &HidingInCloset::colliders)
-            .Method("SetPlayerInside", &HidingInCloset::SetPlayerInside);
+            .Method("SetPlayerInside", static_cast<void (HidingInCloset::*)()>(&HidingInCloset::SetPlayerInside));
     }
 
     bool IsPlayerInside() const override { return _isPlayerInside; }
     void SetPlayerInside(bool inside) override { _isPlayerInside = inside; }
+    /// For a scene's event: the player is in.
+    void SetPlayerInside() { SetPlayerInside(true); }
     SceneObject& OpenPosition() const override { return *openingPositionNpc; }
 
     Task<> Open() override {
@@ -80,6 +82,7 @@ HidingState::HidingState(HidingSystem& hiding, PlayControls& controls, Player::I
 
 Task<> HidingState::Enter() {
     _controls.Start(false);
+    _controls.StartGraphs();
     _controls.StartInteraction();
     _detectionTarget.SetActive(false);
     return {};
@@ -88,6 +91,7 @@ Task<> HidingState::Enter() {
 Task<> HidingState::Exit() {
     _controls.Stop();
     _detectionTarget.SetActive(true);
+    _controls.StopNpcs();
     return {};
 }
 

@@ -66,6 +66,8 @@ void GameplayCoreScope::Configure(ContainerBuilder& builder) {
     Utility::Install<Dialog::DialogInstaller>(builder);
     Utility::Install<Messages::MessagesInstaller>(builder);
     Utility::Install<CaptureInstaller>(builder);
+    Utility::Install<TaskInstaller>(builder);
+    Utility::Install<GameplayFeatures::FeatureInstaller>(builder);
     Utility::Install<CheatMenu::CheatInstaller>(builder);
     Utility::Install<EndingInstaller>(builder);
     Utility::Install<BoostersInstaller>(builder);
@@ -73,8 +75,6 @@ void GameplayCoreScope::Configure(ContainerBuilder& builder) {
     Utility::Install<NoiseSystem::NoiseSystemInstaller>(builder);
     builder.Register<Input::MobileInputProxy>(Lifetime::Singleton).AsImplementedInterfaces();
     builder.Register<GameplaySceneService>(Lifetime::Singleton).AsSelf().AsImplementedInterfaces();
-    Utility::Install<TaskInstaller>(builder);
-    Utility::Install<GameplayFeatures::FeatureInstaller>(builder);
     builder.RegisterEntryPoint<GameplayCoreFlow>();
 }
 

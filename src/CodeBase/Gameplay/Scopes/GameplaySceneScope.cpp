@@ -74,15 +74,15 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
     builder.Register<GameplaySceneHandler>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<Ai::NpcHandler>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<Ai::PlayerDetectionHandler>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
+    builder.Register<IKToolkit::IKInstaller>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<Environment::BackgroundMusicService>(Lifetime::Scoped).AsImplementedInterfaces();
     Utility::Install<Interactive::InteractiveInstaller>(builder);
     Utility::Install<Inventory::InventorySceneInstaller>(builder);
     Utility::Install<Parkour::ParkourInstaller>(builder);
     Utility::Install<Flow::SceneFlowGraphInstaller>(builder);
     Utility::Install<Quests::QuestSceneInstaller>(builder);
-    builder.Register<IKToolkit::IKInstaller>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
-    Utility::Install<EndingSceneInstaller>(builder);
     Utility::Install<BoostersSceneInstaller>(builder);
+    Utility::Install<EndingSceneInstaller>(builder);
     Utility::Install<TutorialInstaller>(builder);
     builder.Register<HidingSystem>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();
     builder.Register<HidingState>(Lifetime::Scoped).AsImplementedInterfaces();

@@ -18,6 +18,7 @@ Task<> MainState::SwitchOn() {
     _controls.Start(true);
     _controls.ShowQuests();
     _boosters.Show();
+    _controls.StartGraphs();
     // The click that closed a panel must not land on the world behind it.
     co_await Delay(0.5f);
     _controls.StartInteraction();
@@ -28,6 +29,7 @@ Task<> MainState::Exit() {
     _entry.Cancel();
     _controls.Stop();
     _boosters.Hide();
+    _controls.StopNpcs();
     return {};
 }
 

@@ -2,8 +2,13 @@
 
 namespace CodeBase::Gameplay {
 
-void PauseState::Construct() {
+// While a level is loaded, the settings offer the way back to the main menu.
+void PauseState::Init(Flow::IStateMachine& stateMachine) {
+    LevelState::Init(stateMachine);
     _settings.SetActiveMainMenuBtn(true);
+}
+
+void PauseState::Construct() {
     _settings.OnSettingsClose.Subscribe(this, [this] { ChangeState(false); });
 }
 

@@ -14,6 +14,7 @@ public:
     PauseState(Settings::ISettingsViewProxy& settings, Input::ICursorProvider& cursor)
         : _settings(settings), _cursor(cursor) {}
 
+    void Init(Flow::IStateMachine& stateMachine) override;
     void Construct() override;
     Task<> Enter() override;
     Task<> Exit() override;

@@ -8,12 +8,12 @@ void PlayControls::Start(bool canWalk) {
     canWalk ? _mobileInput.Show() : _mobileInput.Hide();
     _look.SetActive(true);
     _movement.SetActive(canWalk);
-    _graphs.SetActive(true);
 }
 
 void PlayControls::StartInteraction() {
-    StartClicks();
+    _crosshair.SetActiveLockedCursorRaycaster(true);
     _npcs.SetActiveNpc(true);
+    _interaction.SetActive(true);
 }
 
 void PlayControls::StartClicks() {
@@ -31,14 +31,13 @@ void PlayControls::SetPlayerActive(bool active) {
 void PlayControls::Stop() {
     _cursor.ShowCursor();
     _updates.Stop();
+    _quests.SetActive(false);
     _mobileInput.Hide();
     _look.SetActive(false);
     _movement.SetActive(false);
     _graphs.SetActive(false);
     _interaction.SetActive(false);
     _inventory.SetActive(false);
-    _quests.SetActive(false);
-    _npcs.SetActiveNpc(false);
 }
 
 } // namespace CodeBase::Gameplay

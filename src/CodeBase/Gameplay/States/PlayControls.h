@@ -26,17 +26,22 @@ public:
 
     /// Lets the world run and the player look around, and walk if `canWalk`.
     void Start(bool canWalk);
-    /// Lets the player click things, and the NPCs act.
+    /// Lets the world run alone.
+    void StartWorld() { _updates.Start(); }
+    /// The level's graphs; their first start fires their start entries.
+    void StartGraphs() { _graphs.SetActive(true); }
+    /// Lets the NPCs act and the player click things.
     void StartInteraction();
-    /// The same while the NPCs stay as they are.
+    /// The clicks alone, while the NPCs stay as they are.
     void StartClicks();
     /// Takes the controls from the player, or gives them back, while the world runs on.
     void SetPlayerActive(bool active);
     /// The panels of a player who is on the move; a closet has neither.
     void ShowQuests(bool shown = true) { _quests.SetActive(shown); }
     void ShowInventory(bool shown = true) { _inventory.SetActive(shown); }
-    /// Switches all of it off, but for the crosshair, and frees the cursor.
+    /// Switches all of it off, but for the crosshair and the NPCs, and frees the cursor.
     void Stop();
+    void StopNpcs() { _npcs.SetActiveNpc(false); }
 
 private:
     Flow::IUpdateSystem& _updates;

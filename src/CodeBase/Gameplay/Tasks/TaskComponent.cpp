@@ -7,7 +7,7 @@ namespace {
 
 struct TaskSceneInstaller : Utility::SceneInstaller {
     static void Describe(Type<TaskSceneInstaller>& type) {
-        type.Base<Component>().Field("taskComponent", &TaskSceneInstaller::taskComponent);
+        type.Base<SceneInstaller>().Field("taskComponent", &TaskSceneInstaller::taskComponent);
     }
 
     void Register(ContainerBuilder& builder) override {
@@ -34,7 +34,7 @@ void PlayerTaskView::ShowHint(const Utility::LocalizedStringWrapper& hint) {
 }
 
 void TaskComponent::Describe(Type<TaskComponent>& type) {
-    type.Base<Component>()
+    type.Base<AutoRegisterBehaviour>()
         .Field("virtualCamera", &TaskComponent::virtualCamera)
         .Field("needMovement", &TaskComponent::needMovement)
         .Field("taskHint", &TaskComponent::taskHint)

@@ -20,9 +20,11 @@ TutorialState::TutorialState(PlayControls& controls, TutorialSystem& tutorial,
 }
 
 Task<> TutorialState::SwitchOn() {
-    _controls.Start(true);
+    _controls.StopNpcs();
     _tutorial.HintShowed() ? DisablePlayer() : EnablePlayer(_tutorial.NeedQuestSystem());
+    _controls.StartWorld();
     _tutorial.SetActiveView(true);
+    _controls.StartGraphs();
     _tutorial.Start();
     co_await Delay(0.5f);
     _controls.StartClicks();
@@ -66,7 +68,7 @@ void TutorialInstaller::Register(ContainerBuilder& builder) {
 }
 
 void RegisterTutorial(Runtime& runtime) {
-    runtime.Types().Add<TutorialView, TutorialHintView, ShowLastTutorialHint>();
+    runtime.Types().Add<TutorialView, TutorialHintView, ControlLabel, ShowLastTutorialHint>();
 }
 
 } // namespace CodeBase::Gameplay

@@ -24,7 +24,10 @@ void TutorialSystem::Start() {
 }
 
 void TutorialSystem::Tick(float deltaTime) {
-    if (_isActive && _stage == Stage::Reward && _untilRewardHint && (*_untilRewardHint -= deltaTime) <= 0) {
+    if (!_isActive || _stage != Stage::Reward || !_untilRewardHint)
+        return;
+    *_untilRewardHint -= deltaTime;
+    if (*_untilRewardHint <= 0) {
         _untilRewardHint.reset();
         ShowTutorialHint();
     }

@@ -67,7 +67,8 @@ bool CraftingPartBase::IsNear(const CraftingPartSocket& place, Vec3 point) const
 Task<> CraftingPartBase::GlideHome() {
     const Vec3 position = Owner().Position();
     const Quat rotation = Owner().Rotation();
-    for (float time = Time::Delta(); time < resetDuration; time += Time::Delta()) {
+    for (float time = 0; time < resetDuration;) {
+        time += Time::Delta();
         const float t = time / resetDuration;
         Owner().SetPositionAndRotation(Lerp(position, _startPosition, t), Slerp(rotation, _startRotation, t));
         co_await NextFrame();

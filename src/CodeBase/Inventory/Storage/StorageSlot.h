@@ -20,6 +20,11 @@ public:
     void Unselect();
     void AddItem(ItemConfig& config);
     void Reset();
+    /// Like `Reset`, for a slot that holds something.
+    void RemoveItem() {
+        if (!IsEmpty())
+            Reset();
+    }
 
     /// The widget was clicked while the slot held an item.
     Event<StorageSlot&> OnSelect;
