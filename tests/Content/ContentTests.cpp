@@ -67,8 +67,13 @@ TEST_F(Content, EveryTextAndVoiceExistsInEveryLanguage) {
     }
 
     const std::regex mention(R"re("([A-Za-z]+)/([^"]+)")re");
+    // A quest names its level by the scene, and a hint shows that level's entry in the table Locations.
+    const std::regex location(R"re("locationKey"\s*:\s*"([^"]+)")re");
     for (const std::string& path : files.List("")) {
         const std::string text = path.ends_with(".json") ? files.Read(path) : "";
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), location); match != std::sregex_iterator();
+             ++match)
+            texts.emplace("Locations", (*match)[1]);
         for (auto match = std::sregex_iterator(text.begin(), text.end(), mention); match != std::sregex_iterator();
              ++match) {
             if (tables.contains((*match)[1]))
@@ -226,6 +231,24 @@ TEST_F(Content, VantorHasSixLinesOrMoreForEachSituation) {
         if (path.ends_with(".json"))
             CollectVantorsLists(files.ReadJson(path), path, tooFew);
     EXPECT_THAT(tooFew, testing::IsEmpty());
+}
+
+// A sound that was made but that nothing plays is an event that the game forgot to voice. Spoken lines are looked
+// for by their texts, above.
+TEST_F(Content, EverySoundIsPlayedSomewhere) {
+    const auto& files = Subsystem<ContentFiles>();
+    ContentUse use;
+    for (const std::string& path : files.List(""))
+        if (path.ends_with(".json"))
+            use.Collect(files.ReadJson(path), path);
+
+    const std::string sources = SourcesOfTheGame();
+    std::vector<std::string> unplayed;
+    for (const std::string& path : files.List("sounds"))
+        if (!path.starts_with("sounds/voice/") && !use.texts.contains(path) &&
+            sources.find('"' + path + '"') == std::string::npos)
+            unplayed.push_back(path);
+    EXPECT_THAT(unplayed, testing::IsEmpty());
 }
 
 // A mechanic that no level, template or behaviour uses is either dead code or a missing piece of the game. The
