@@ -1,5 +1,4 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
-#include "Engine/Physics/Rigidbody.h"
 #include "Engine/UI/Text.h"
 #include "Playthrough/Vantor/VantorTest.h"
 
@@ -38,15 +37,6 @@ protected:
         bot.WaitUntil("the closet to hide the player",
                       [] { return Find<Ai::HidingPlace>("LivingRoomCloset").IsPlayerInside(); });
         bot.Move({});
-    }
-
-    static void ShootHim() {
-        SceneObject& berry = CreateSceneObject("Berry");
-        berry.SetTag("Projectile");
-        berry.SetPosition(HisPosition() + Vec3(0, 2.3f, 0));
-        berry.AddComponent<SphereCollider>().SetRadius(0.03f);
-        berry.AddComponent<Rigidbody>().SetVelocity({0, -5, 0});
-        DestroyAfter(berry, 0.3f);
     }
 };
 
