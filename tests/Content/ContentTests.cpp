@@ -1,9 +1,15 @@
+#include "CodeBase/Flow/List/FlowNode.h"
+#include "Engine/Behaviour/BehaviourNode.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/UI/Canvas.h"
 #include "Support/ContentCheck.h"
 #include "Support/GameTest.h"
 
+#include <fstream>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace CodeBase::Testing {
 namespace {
@@ -74,6 +80,131 @@ TEST_F(Content, EveryTextAndVoiceExistsInEveryLanguage) {
         for (const std::string& path : localizedFiles)
             EXPECT_TRUE(files.Exists(localization.PathInLanguage(path))) << localization.PathInLanguage(path);
     }
+}
+
+/// What the shipped files name: graph nodes by their keys, other types by "$type", and every plain text.
+struct ContentUse {
+    std::set<std::string> nodes;
+    std::set<std::string> types;
+    /// The files that hold each text.
+    std::map<std::string, std::set<std::string>> texts;
+
+    void Collect(const Json& json, const std::string& file) {
+        if (json.IsString())
+            texts[json.AsString()].insert(file);
+        if (json.IsArray())
+            for (const Json& item : json.Items())
+                Collect(item, file);
+        if (!json.IsObject())
+            return;
+        for (const auto& [key, value] : json.Fields()) {
+            if (key == "nodes" && value.IsObject())
+                for (const auto& node : value.Fields())
+                    nodes.insert(node.first.substr(0, node.first.find(':')));
+            if (key == "$type" && value.IsString())
+                types.insert(value.AsString());
+            Collect(value, file);
+        }
+    }
+
+    bool NamedOutside(const std::string& text, const std::string& file) const {
+        const auto found = texts.find(text);
+        return found != texts.end() &&
+               std::ranges::any_of(found->second, [&](const auto& other) { return other != file; });
+    }
+};
+
+std::string SourcesOfTheGame() {
+    std::string sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "src"))
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path());
+            sources += (std::ostringstream() << file.rdbuf()).str();
+        }
+    return sources;
+}
+
+// A line that was recorded but is never said is a situation that the game forgot.
+TEST_F(Content, EverySpokenLineIsSaidSomewhere) {
+    const auto& files = Subsystem<ContentFiles>();
+    ContentUse use;
+    for (const std::string& path : files.List(""))
+        if (path.ends_with(".json") && !path.starts_with("strings/"))
+            use.Collect(files.ReadJson(path), path);
+
+    std::vector<std::string> unsaid;
+    for (const std::filesystem::path path : files.List("strings")) {
+        const auto table = Subsystem<AssetStore>().Load<StringTable>(path);
+        const std::string name = path.parent_path().filename();
+        for (const auto& entry : table->entries)
+            if (!table->speaker.empty() && !use.texts.contains(name + "/" + entry.first) &&
+                !use.texts.contains("sounds/voice/{lang}/" + entry.first + ".ogg"))
+                unsaid.push_back(name + "/" + entry.first);
+    }
+    EXPECT_THAT(unsaid, testing::IsEmpty());
+}
+
+void CollectVantorsLists(const Json& json, const std::string& file, std::vector<std::string>& tooFew) {
+    if (json.IsArray() && !json.Items().empty() &&
+        std::ranges::all_of(
+            json.Items(),
+            [](const Json& item) { return item.IsString() && item.AsString().starts_with("VantorPhrases/"); }) &&
+        json.Items().size() < 6)
+        tooFew.push_back(file + ": " + json.Dump());
+    if (json.IsArray())
+        for (const Json& item : json.Items())
+            CollectVantorsLists(item, file, tooFew);
+    if (json.IsObject())
+        for (const auto& [key, value] : json.Fields()) {
+            // And a place where he works has something to say as he sets off and while he works.
+            if ((key == "NpcPoint" || key == "NpcDistraction" || key == "DoorAnomaly") && value.IsObject())
+                for (const char* list : {"startWorkPhrases", "workPhrases"})
+                    if (!value.Find(list))
+                        tooFew.push_back(fmt::format("{}: a {} without {}", file, key, list));
+            CollectVantorsLists(value, file, tooFew);
+        }
+}
+
+// He picks a line at random for each situation, and with fewer than six he soon repeats himself.
+TEST_F(Content, VantorHasSixLinesOrMoreForEachSituation) {
+    const auto& files = Subsystem<ContentFiles>();
+    std::vector<std::string> tooFew;
+    for (const std::string& path : files.List(""))
+        if (path.ends_with(".json"))
+            CollectVantorsLists(files.ReadJson(path), path, tooFew);
+    EXPECT_THAT(tooFew, testing::IsEmpty());
+}
+
+// A mechanic that no level, template or behaviour uses is either dead code or a missing piece of the game. The
+// lists come from the type registry and the ui folder, so whatever is added later is held to the same rule.
+TEST_F(Content, EveryNodeActionAndPanelIsUsedByShippedContent) {
+    const auto& files = Subsystem<ContentFiles>();
+    ContentUse use;
+    for (const std::string& path : files.List(""))
+        if (path.ends_with(".json") && path != "project.json")
+            use.Collect(files.ReadJson(path), path);
+
+    const auto& types = GetRuntime().Types();
+    std::vector<std::string> unused;
+    for (const TypeInfo* type : types.DerivedFrom(typeid(Flow::BaseNode)))
+        if (type->CanCreate() && !type->Is(typeid(Flow::FlowNode)) && !use.nodes.contains(type->Name()))
+            unused.push_back("graph node " + type->Name());
+    for (const TypeInfo* type : types.DerivedFrom(typeid(BehaviourNode)))
+        if (type->CanCreate() && !use.types.contains(type->Name()))
+            unused.push_back("behaviour node " + type->Name());
+
+    // The game's own systems open some panels by their names.
+    const std::string sources = SourcesOfTheGame();
+    for (const std::string& path : files.List("ui")) {
+        const auto panel = path.ends_with(".json") ? Subsystem<AssetStore>().Load<Asset>(path).As<Template>() : nullptr;
+        if (!panel || !panel->Root().GetComponent<Canvas>())
+            continue;
+        const std::string name = std::filesystem::path(path).stem();
+        if (!use.NamedOutside(path, path) && !use.NamedOutside(name, path) &&
+            sources.find('"' + name + '"') == std::string::npos)
+            unused.push_back("panel " + path);
+    }
+    EXPECT_THAT(unused, testing::IsEmpty());
 }
 
 } // namespace

@@ -40,7 +40,8 @@ Vec2 TurnTo(Vec3 point) {
 }
 
 bool IsInSight(Vec3 eyes, Vec3 point, const SceneObject& object) {
-    const LayerMask others{Physics::DefaultLayers.bits & ~LayerMask::Named({"Player", "PlayerDetector"}).bits};
+    const LayerMask others{Physics::DefaultLayers.bits &
+                           ~LayerMask::Named({"Player", "PlayerDetector", "NpcSensor"}).bits};
     const auto hit = Physics::Raycast({eyes, point - eyes}, glm::distance(eyes, point) - 0.02f, others);
     return !hit || hit->collider->Owner().IsWithin(object) || object.IsWithin(hit->collider->Owner());
 }
@@ -279,6 +280,23 @@ void Bot::Pause() {
     } else {
         Tap(Key::Escape);
     }
+}
+
+bool Bot::IsAdvertisementUp() {
+    const Ref<SceneObject> card = FindObject("Ads/AdCard");
+    return card && card->IsActiveInHierarchy();
+}
+
+bool Bot::CloseAdvertisement() {
+    if (!IsAdvertisementUp())
+        return false;
+    const Ref<SceneObject> card = FindObject("Ads/AdCard");
+    SceneObject& close = *card->Find("Window/CloseAd");
+    WaitUntil("the advertisement to let itself be closed", [&] { return close.IsActiveInHierarchy(); }, 60);
+    Wait(0.3f);
+    Press(close);
+    WaitUntil("the advertisement to go", [&] { return !card->IsActiveInHierarchy(); }, 2);
+    return true;
 }
 
 void Bot::Click() {

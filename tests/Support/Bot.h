@@ -26,6 +26,10 @@ public:
     explicit Bot(Controls controls = Controls::KeyboardAndMouse, float frameTime = 1.0f / 60)
         : _controls(controls), _frameTime(frameTime) {}
 
+    /// Keeps whatever watches the frames.
+    void SetControls(Controls controls) { _controls = controls; }
+    Controls GetControls() const { return _controls; }
+
     void Step(int frames = 1);
     void Wait(float seconds);
     void WaitUntil(const std::string& what, const std::function<bool()>& condition, float seconds = 10);
@@ -53,6 +57,10 @@ public:
     void Crouch();
     void Pause();
     void Tap(Key key);
+
+    /// A phone shows an advertisement at times: this closes it when it lets itself be closed. Says whether one was up.
+    bool CloseAdvertisement();
+    static bool IsAdvertisementUp();
 
     /// Clicks under the crosshair.
     void Click();

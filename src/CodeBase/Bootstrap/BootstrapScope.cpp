@@ -17,14 +17,14 @@ namespace CodeBase::Bootstrap {
 void BootstrapScope::Describe(Type<BootstrapScope>& type) {
     type.Base<LifetimeScope>()
         .Field("loadingScreen", &BootstrapScope::loadingScreen)
-        .Field("platformDetector", &BootstrapScope::platformDetector)
-        .Field("sfxAudioSource", &BootstrapScope::sfxAudioSource);
+        .Field("sfxAudioSource", &BootstrapScope::sfxAudioSource)
+        .Field("platformDetector", &BootstrapScope::platformDetector);
 }
 
 void BootstrapScope::Configure(ContainerBuilder& builder) {
     builder.RegisterInstance(loadingScreen);
-    builder.RegisterInstance(platformDetector).As<Utility::IPlatformDetector>();
     builder.RegisterInstance(sfxAudioSource);
+    builder.RegisterInstance(platformDetector).As<Utility::IPlatformDetector>();
 
     Utility::Install<Settings::SettingsInstaller>(builder);
     Utility::Install<Ad::AdInstaller>(builder);

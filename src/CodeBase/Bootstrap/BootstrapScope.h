@@ -18,8 +18,8 @@ private:
     void Configure(ContainerBuilder& builder) override;
 
     Ref<SceneManagement::LoadingScreen> loadingScreen;
-    Ref<Utility::PlatformDetector> platformDetector;
     Ref<Settings::SfxAudioSource> sfxAudioSource;
+    Ref<Utility::PlatformDetector> platformDetector;
 };
 
 } // namespace CodeBase::Bootstrap

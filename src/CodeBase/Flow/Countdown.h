@@ -11,7 +11,10 @@ public:
 
     /// Advances it; true in the tick in which it runs out.
     bool Ends(float deltaTime, float duration) {
-        if (!_isRunning || (_time += deltaTime) < duration)
+        if (!_isRunning)
+            return false;
+        _time += deltaTime;
+        if (_time < duration)
             return false;
         *this = {};
         return true;

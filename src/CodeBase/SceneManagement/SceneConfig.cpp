@@ -3,7 +3,9 @@
 namespace CodeBase::SceneManagement {
 
 Ref<SceneObject> LoadableScene::RootTransform() const {
-    return _loadedScene->Roots().empty() ? nullptr : _loadedScene->Roots().front().get();
+    if (!_loadedScene || _loadedScene->Roots().empty())
+        return nullptr;
+    return _loadedScene->Roots().front().get();
 }
 
 Task<> LoadableScene::SetSceneActiveAsync() {

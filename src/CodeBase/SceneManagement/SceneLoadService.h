@@ -12,7 +12,11 @@ class ISceneLoadService : public virtual Interface {
 public:
     /// Empty while no level is loaded.
     virtual Ref<GameplaySceneConfig> CurrentGameplayScene() const = 0;
-    Ref<SceneObject> CurrentGameplaySceneRoot() const { return CurrentGameplayScene()->RootTransform(); }
+    /// Empty while no level is loaded.
+    Ref<SceneObject> CurrentGameplaySceneRoot() const {
+        const Ref<GameplaySceneConfig> level = CurrentGameplayScene();
+        return level ? level->RootTransform() : nullptr;
+    }
 
     virtual Task<> LoadMainMenuAsync() = 0;
     /// Leaves the loading screen up.

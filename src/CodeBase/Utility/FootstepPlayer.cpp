@@ -22,6 +22,9 @@ void FootstepPlayer::Validate() const {
     for (const FootstepData& entry : data)
         if (std::ranges::count(data, entry.floorType, &FootstepData::floorType) > 1)
             throw Error("Footsteps for {} floors are given twice", EnumName(entry.floorType));
+    // Every floor without steps of its own falls back on these, so a step never finds nothing to play.
+    if (std::ranges::find(data, FloorType::Default, &FootstepData::floorType) == data.end())
+        throw Error("Footsteps for Default floors are missing");
 }
 
 void FootstepPlayer::PlayFootstepSound() {

@@ -53,9 +53,6 @@ private:
     std::function<void(Args...)> _function;
 };
 
-/// Names one subscription, for an owner that has several on the same event.
-enum class Subscription : unsigned { None };
-
 /// Calls its listeners in subscription order and forgets those whose object has died, so a listener
 /// need not unsubscribe on its way out. A listener may subscribe, unsubscribe or destroy the event:
 /// a call reaches those that were there at its start and still are.
@@ -71,25 +68,19 @@ public:
     ~Event() { Clear(); }
 
     template <class T, class Function>
-    Subscription Subscribe(T* owner, Function function) {
-        return Subscribe(Callback<Args...>(owner, std::move(function)));
+    void Subscribe(T* owner, Function function) {
+        Subscribe(Callback<Args...>(owner, std::move(function)));
     }
 
-    Subscription Subscribe(Callback<Args...> callback) {
-        const Subscription id{++_lastId};
+    void Subscribe(Callback<Args...> callback) {
         Listeners listeners = Remaining([](const Listener&) { return false; });
-        listeners.push_back(std::make_shared<Listener>(std::move(callback), id));
+        listeners.push_back(std::make_shared<Listener>(std::move(callback)));
         _listeners = std::make_shared<const Listeners>(std::move(listeners));
-        return id;
     }
 
     /// Removes every listener of that owner.
     void Unsubscribe(const Handle& owner) {
         RemoveIf([&](const Listener& listener) { return listener.callback.Owner() == owner; });
-    }
-
-    void Unsubscribe(Subscription id) {
-        RemoveIf([&](const Listener& listener) { return listener.id == id; });
     }
 
     void Clear() {
@@ -116,7 +107,6 @@ public:
 private:
     struct Listener {
         Callback<Args...> callback;
-        Subscription id;
         bool removed = false;
 
         bool IsLive() const { return !removed && callback; }
@@ -143,7 +133,6 @@ private:
 
     // Replaced, never changed, so that a call under way keeps the list it began with.
     std::shared_ptr<const Listeners> _listeners;
-    unsigned _lastId = 0;
 };
 
 } // namespace Engine

@@ -135,8 +135,9 @@ Json::~Json() = default;
 
 Json Json::Parse(std::string_view text, std::string source) {
     TreeBuilder builder(std::move(source));
-    nlohmann::json::sax_parse(LineCounter{text.data(), &builder.lines},
-                              LineCounter{text.data() + text.size(), &builder.lines}, &builder,
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    nlohmann::json::sax_parse(LineCounter{begin, &builder.lines}, LineCounter{end, &builder.lines}, &builder,
                               nlohmann::json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     return std::move(builder.root);
 }

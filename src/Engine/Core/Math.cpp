@@ -18,11 +18,6 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 
 } // namespace
 
-Vec4 Color::Linear() const {
-    const auto decode = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-    return {decode(r), decode(g), decode(b), a};
-}
-
 void Bounds::Include(Vec3 point) {
     min = glm::min(min, point);
     max = glm::max(max, point);

@@ -34,7 +34,6 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
     Vec4 ToVec4() const { return {r, g, b, a}; }
-    Vec4 Linear() const;
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     bool operator==(const Color&) const = default;
 };

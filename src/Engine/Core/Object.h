@@ -24,7 +24,7 @@ public:
         std::swap(_life, other._life);
         return *this;
     }
-    // The count of a life's handles is kept out of line, where the analyser cannot follow it.
+    // The analyser loses count of the handles that share one life and sees it freed while others still hold it.
     // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     ~Handle() {
         if (_life && --_life->handles == 0)
@@ -111,6 +111,7 @@ public:
     Ref(const Ref<U>& other) : Handle(other), _target(other.Get()) {}
 
     /// The target, or null when there is none or it is gone. Do not keep the pointer beyond the frame.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): the same mistake about shared lives.
     T* Get() const { return static_cast<bool>(*this) ? _target : nullptr; }
 
     T* operator->() const {

@@ -36,12 +36,6 @@ float Random::Value() {
     return Range(0.0f, 1.0f);
 }
 
-Vec3 Random::InsideUnitSphere() {
-    for (;;)
-        if (const Vec3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)}; glm::length(point) <= 1)
-            return point;
-}
-
 Vec2 Random::InsideUnitCircle() {
     for (;;)
         if (const Vec2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)}; glm::length(point) <= 1)

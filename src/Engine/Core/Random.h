@@ -27,7 +27,6 @@ int Range(int min, int max);
 float Range(float min, float max);
 /// From 0 to 1.
 float Value();
-Vec3 InsideUnitSphere();
 Vec2 InsideUnitCircle();
 } // namespace Random
 

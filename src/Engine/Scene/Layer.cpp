@@ -40,10 +40,6 @@ Layer Layer::Named(std::string_view name) {
     throw Error("There is no layer \"{}\"", name);
 }
 
-std::string Layer::Name() const {
-    return Subsystem<LayerTable>().names.at(index);
-}
-
 LayerMask LayerMask::Named(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (const std::string_view name : names)

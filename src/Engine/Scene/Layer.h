@@ -21,7 +21,6 @@ struct Layer {
     /// Fails for a name that was not declared.
     static Layer Named(std::string_view name);
 
-    std::string Name() const;
     bool operator==(const Layer&) const = default;
 };
 

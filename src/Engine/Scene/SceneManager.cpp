@@ -155,17 +155,9 @@ void SceneManager::Run(CallList& list) {
 
 void SceneManager::DestroyDoomed() {
     while (!_doomed.empty()) {
-        for (const Ref<Object>& doomed : std::exchange(_doomed, {})) {
-            if (const auto object = doomed.As<SceneObject>()) {
-                DestroyObjects({object});
-            } else if (const auto component = doomed.As<Component>()) {
-                EndComponents({component});
-                auto& components = component->Owner()._components;
-                const auto place = std::ranges::find(components, component.Get(), &Owned<Component>::get);
-                const Owned<Component> removed = std::move(*place);
-                components.erase(place);
-            }
-        }
+        for (const Ref<SceneObject>& doomed : std::exchange(_doomed, {}))
+            if (doomed)
+                DestroyObjects({doomed});
     }
 }
 
@@ -237,11 +229,6 @@ SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotati
 void Destroy(const Ref<SceneObject>& object) {
     if (object)
         Subsystem<SceneManager>().DestroyLater(object);
-}
-
-void DestroyComponent(const Ref<Component>& component) {
-    if (component)
-        Subsystem<SceneManager>().DestroyLater(component);
 }
 
 Task<> DestroyAfter(SceneObject& object, float seconds) {

@@ -33,7 +33,7 @@ public:
     /// Puts a newly built tree under `parent` or into the active scene, and activates it.
     SceneObject& Add(Owned<SceneObject> object, SceneObject* parent);
     void KeepAcrossScenes(SceneObject& object);
-    void DestroyLater(Ref<Object> objectOrComponent) { _doomed.push_back(std::move(objectOrComponent)); }
+    void DestroyLater(Ref<SceneObject> object) { _doomed.push_back(std::move(object)); }
 
 private:
     friend class Component;
@@ -60,7 +60,7 @@ private:
     Ref<Scene> _active;
     RefList<Component> _starting;
     std::array<CallList, 3> _calls;
-    RefList<Object> _doomed;
+    RefList<SceneObject> _doomed;
 };
 
 /// A new empty object, under `parent` or as a root of the active scene.
@@ -81,7 +81,6 @@ T& Instantiate(const T& original, Placement... placement) {
 
 /// Takes effect at the end of the frame. An empty reference is ignored.
 void Destroy(const Ref<SceneObject>& object);
-void DestroyComponent(const Ref<Component>& component);
 /// Destroys the object after that much game time.
 Task<> DestroyAfter(SceneObject& object, float seconds);
 

@@ -21,11 +21,6 @@ std::string SceneObject::Path() const {
     return _parent ? _parent->Path() + '/' + name : name;
 }
 
-void SceneObject::SetLayer(Layer value) {
-    layer = value;
-    MarkMoved(); // Whoever mirrors the object's place mirrors its layer too.
-}
-
 void SceneObject::SetActive(bool value) {
     active = value;
     RefreshActive();

@@ -28,7 +28,6 @@ public:
     const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
     Layer GetLayer() const { return layer; }
-    void SetLayer(Layer value);
 
     bool IsActiveSelf() const { return active; }
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }

@@ -9,7 +9,6 @@ namespace Engine {
 
 Scheduler::Scheduler() {
     Runtime& runtime = Runtime::Current();
-    runtime.On(Phase::Contacts).Subscribe(this, [this] { Resume(_fixedStep); });
     runtime.On(Phase::Tasks).Subscribe(this, &Scheduler::Update);
     runtime.On(Phase::EndOfFrame).Subscribe(this, &Scheduler::EndFrame);
     runtime.On(Phase::Shutdown).Subscribe(this, &Scheduler::ReportFailures);
@@ -18,8 +17,6 @@ Scheduler::Scheduler() {
 void Scheduler::Add(State task, Wait& wait) {
     if (wait._when == Wait::When::EndOfFrame)
         _endOfFrame.push_back({std::move(task), &wait, 0});
-    else if (wait._when == Wait::When::FixedStep)
-        _fixedStep.push_back({std::move(task), &wait, 0});
     else
         _update.push_back({std::move(task), &wait, Time::Frame() + 1});
 }

@@ -32,7 +32,6 @@ private:
     void ReportFailures();
 
     std::vector<Waiting> _update;
-    std::vector<Waiting> _fixedStep;
     std::vector<Waiting> _endOfFrame;
     std::vector<State> _cancelled;
     std::vector<State> _failed;

@@ -120,6 +120,8 @@ struct PromiseBase {
         TaskState& state;
 
         bool await_ready() const noexcept { return false; }
+        // Only running out of memory could throw here, and nothing can go on after that anyway.
+        // NOLINTNEXTLINE(bugprone-exception-escape)
         void await_suspend(std::coroutine_handle<>) const noexcept { state.Finish(); }
         void await_resume() const noexcept {}
     };

@@ -49,10 +49,6 @@ Wait EndOfFrame() {
     return Wait(Wait::When::EndOfFrame);
 }
 
-Wait NextFixedStep() {
-    return Wait(Wait::When::FixedStep);
-}
-
 Wait Delay(float seconds) {
     return WaitOnClock(&Time::Now, seconds);
 }

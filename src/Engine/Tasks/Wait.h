@@ -14,7 +14,6 @@ public:
         LaterFrames,      ///< Asked once a frame, after the per-frame callbacks, from the next frame on.
         NowOrLaterFrames, ///< The same, but does not wait at all if the condition holds already.
         EndOfFrame,
-        FixedStep,
     };
 
     explicit Wait(When when, std::function<bool()> condition = {}) : _when(when), _condition(std::move(condition)) {}
@@ -41,8 +40,6 @@ Wait NextFrame();
 Wait Frames(int count);
 /// After this frame is drawn and before its destroyed objects go.
 Wait EndOfFrame();
-/// After the next physics step.
-Wait NextFixedStep();
 /// Game time, which stands still while the game is paused. Waits one frame at least.
 Wait Delay(float seconds);
 Wait DelayUnscaled(float seconds);

@@ -2,6 +2,7 @@
 #include "CodeBase/Flow/ScopeFlow.h"
 #include "CodeBase/Flow/UpdateSystem.h"
 #include "CodeBase/Utility/CollectionExtensions.h"
+#include "CodeBase/Utility/FootstepPlayer.h"
 #include "CodeBase/Utility/Log.h"
 #include "CodeBase/Utility/StringExtensions.h"
 #include "Support/GameTest.h"
@@ -112,6 +113,20 @@ TEST_F(LifeCycle, TheRegistryListsItsSceneClassByClass) {
     Destroy(Find("2"));
     Step();
     EXPECT_EQ(listed(), "3");
+}
+
+TEST_F(LifeCycle, FootstepsNameEachFloorOnceAndNeverLackTheDefaultOnes) {
+    GetRuntime().Types().Add<Utility::FootstepPlayer>();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"floorType": "Default"}, {"floorType": "Wood"}, {"floorType": "Wood"}])", "Wood floors are given twice"},
+        {R"([{"floorType": "Stone"}])", "Default floors are missing"},
+        {"[]", "Default floors are missing"},
+    };
+    for (const auto& [data, fault] : cases) {
+        const std::string objects =
+            fmt::format(R"([{{"name": "S", "components": {{"FootstepPlayer": {{"data": {}}}}}}}])", data);
+        EXPECT_THAT(FailureOf([&] { LoadObjects(objects); }), ::testing::HasSubstr(fault)) << data;
+    }
 }
 
 TEST_F(LifeCycle, SmallHelpers) {

@@ -1,4 +1,5 @@
 #include "CodeBase/Gameplay/Tutorial/TutorialState.h"
+#include "Engine/UI/Text.h"
 #include "Support/Bot.h"
 #include "Support/GameTest.h"
 
@@ -62,6 +63,37 @@ TEST_P(TutorialTest, RunsOnTheFirstGameAndNeverAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, TutorialTest,
                          testing::Values(Bot::Controls::KeyboardAndMouse, Bot::Controls::Touch));
+
+class TutorialOnADesktop : public TutorialTest {};
+INSTANTIATE_TEST_SUITE_P(Controls, TutorialOnADesktop, testing::Values(Bot::Controls::KeyboardAndMouse));
+
+TEST_P(TutorialOnADesktop, ItsCardsNameThePadsControlsWhileThePadIsInUse) {
+    Play();
+    bot.WaitUntil("the first hint", [] { return IsShown("MovementHint"); }, 2);
+    const auto controls = [] {
+        std::vector<std::string> names;
+        for (const char* line : {"Walk", "Look", "Use", "Crouch", "Item", "Pause"})
+            names.push_back(Find<Text>(std::string("MovementHint/Lines/") + line + "/Cap/How").GetText());
+        return names;
+    };
+    const std::vector<std::string> keys{"W A S D", "Mouse", "Left click", "C", "1 – 6", "Esc"};
+    EXPECT_EQ(controls(), keys);
+
+    Subsystem<Devices>().Send(Stick::Right, {0.5f, 0});
+    bot.Step(2);
+    Subsystem<Devices>().Send(Stick::Right, {});
+    bot.Step(2);
+    const std::vector<std::string> pad{"Left stick",    "Right stick",    "Lower button",
+                                       "Left shoulder", "Right shoulder", "Start"};
+    EXPECT_EQ(controls(), pad);
+    bot.Wait(0.6f);
+    Subsystem<Devices>().Tap(PadButton::South);
+    bot.WaitUntil("the second hint", [] { return IsShown("RewardHint"); }, 3);
+    EXPECT_EQ(Find<Text>("RewardHint/Lines/Ask/Cap/How").GetText(), "Select") << "a later card follows the pad too";
+
+    bot.Tap(Key::W);
+    EXPECT_EQ(Find<Text>("RewardHint/Lines/Ask/Cap/How").GetText(), "The I key");
+}
 
 } // namespace
 } // namespace CodeBase::Testing

@@ -1,3 +1,7 @@
+#include "CodeBase/Ai/Npc.h"
+#include "CodeBase/Ai/Points/Anomaly.h"
+#include "CodeBase/Ai/Points/HidingPlace.h"
+#include "CodeBase/Ai/Points/NpcDecoy.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Support/GameTest.h"
@@ -44,6 +48,37 @@ TEST_P(LevelModelTest, EveryPlaceToStandCanBeWalkedTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelModelTest, testing::Values("House", "Yard", "Basement"));
+
+class LevelTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+// With the doors, furniture and closets of the whole level in place, from where he starts.
+TEST_P(LevelTest, VantorCanWalkToEveryPlaceThatHeIsSentTo) {
+    Boot(GetParam());
+    const Vec3 start = FindComponent<Ai::Npc>()->Owner().Position();
+    std::vector<std::pair<std::string, const SceneObject*>> places;
+    for (const auto& point : FindComponents<Ai::NpcPoint>()) {
+        const Ai::NpcPoint& kind = *point;
+        places.emplace_back(ShortNameOf(typeid(kind)) + " " + point->Owner().Name(), &point->InteractionPoint());
+    }
+    for (const auto& decoy : FindComponents<Ai::NpcDecoy>())
+        places.emplace_back("decoy " + decoy->Owner().Name(), &decoy->InspectionTransform());
+    for (const auto& closet : FindComponents<Ai::HidingPlace>())
+        places.emplace_back("hiding place " + closet->Owner().Name(), &closet->OpenPosition());
+    const auto& agent = FindComponent<Ai::Npc>()->GraphAgent();
+    for (const auto& waypoint : agent.Value<RefList<SceneObject>>("PatrolWaypoints"))
+        places.emplace_back("patrol " + waypoint->Name(), waypoint.Get());
+    ASSERT_GT(places.size(), 6u);
+
+    for (const auto& [name, place] : places) {
+        const NavMeshPath path = NavMesh::CalculatePath(start, place->Position());
+        EXPECT_TRUE(path.IsComplete()) << name;
+        if (path.IsComplete())
+            EXPECT_LT(glm::distance(path.corners.back() * Vec3(1, 0, 1), place->Position() * Vec3(1, 0, 1)), 0.5f)
+                << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelTest, testing::Values("4.House", "Yard", "Basement"));
 
 } // namespace
 } // namespace CodeBase::Testing

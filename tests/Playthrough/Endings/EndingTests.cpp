@@ -4,14 +4,15 @@
 #include "Support/Solutions.h"
 
 namespace CodeBase::Testing {
-namespace {
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PastVantor, ::testing::Values(1, 2, 3), ::testing::PrintToStringParamName());
-
-TEST_P(PastVantor, FrontDoor) {
+void PastVantor::PlayTheFrontDoor() {
     std::string code;
     sneak.Attempt([&] {
-        AwaitHimDownstairs();
+        // He locks the computer when he leaves his desk in his own time: only a decoy calls him away from it.
+        AwaitHimAtHisDesk();
+        Use("TelevisionSet");
+        sneak.WalkTo("PatrolBackHall");
+        sneak.AwaitHimAt("DecoyTelevision");
         SneakInto("StreamingComputer");
         PressOnComputer({"PasswordApp"});
         code = DigitsIn("PcView", "Password");
@@ -27,6 +28,19 @@ TEST_P(PastVantor, FrontDoor) {
     ExpectEnding(1);
 }
 
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PastVantor, ::testing::Values(1, 2, 3), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, PastVantorByTouch, ::testing::Values(1, 2, 3), ::testing::PrintToStringParamName());
+
+TEST_P(PastVantor, FrontDoor) {
+    PlayTheFrontDoor();
+}
+
+TEST_P(PastVantorByTouch, FrontDoor) {
+    PlayTheFrontDoor();
+}
+
 TEST_P(PastVantor, SpecialDelivery) {
     sneak.Attempt([&] {
         AwaitHimAtHisDesk();
@@ -34,7 +48,10 @@ TEST_P(PastVantor, SpecialDelivery) {
         sneak.WalkTo("EntranceStart");
     });
     sneak.Attempt([&] {
-        sneak.AwaitWork({"StovePoint", "TelevisionPoint"});
+        AwaitHimAtHisDesk();
+        Use("TelevisionSet");
+        sneak.WalkTo("PatrolBackHall");
+        sneak.AwaitHimAt("DecoyTelevision");
         SneakInto("StreamingComputer");
         PressOnComputer({"DeliveryApp", "Order"});
         Leave();
@@ -52,9 +69,15 @@ TEST_P(PastVantor, SpecialDelivery) {
 TEST_P(PastVantor, OffAir) {
     sneak.Attempt([&] {
         AwaitHimAtHisDesk();
+        // The fuse room is dark: the wires are told apart by the torch's light.
+        Take("TorchDead");
+        Take("Battery");
         GoThrough("BasementDoor");
     });
     sneak.Attempt([&] {
+        Take("TorchDead");
+        Take("Battery");
+        ASSERT_TRUE(Service<Inventory::InventoryStorage>().HasItem("Torch"));
         sneak.AwaitWork({"WorkshopPoint"});
         sneak.WalkTo("PatrolStorage");
         sneak.WalkTo("PatrolBoilerRoom");
@@ -91,7 +114,7 @@ TEST_P(PastVantor, OverTheFence) {
     });
     std::string code;
     sneak.Attempt([&] {
-        // The stick may lie by the rowan, where he rakes.
+        // The stick may lie by the east fence, beyond the beds where he works.
         sneak.WalkTo("PatrolPond");
         sneak.AwaitWork({"VegetablesPoint", "BarbecuePoint", "PatioPoint"});
         Take("Stick");
@@ -146,11 +169,13 @@ TEST_P(PastVantor, TopCorner) {
     sneak.Attempt([&] {
         Use("WaitingBall");
         bot.Wait(0.4f);
+        EXPECT_FALSE(Find("Vantor/Figure").IsActiveInHierarchy()) << "he stands beside his double";
         for (int line = 0; line < 3; ++line) {
             bot.Press("DialogView/Next");
             bot.Wait(0.5f);
         }
         bot.Wait(1.2f);
+        EXPECT_TRUE(Find("Vantor/Figure").IsActiveInHierarchy());
         for (int kick = 0; kick < 5 && !Flag("PenaltiesWon"); ++kick)
             Solutions::KickPastTheKeeper(bot);
     });

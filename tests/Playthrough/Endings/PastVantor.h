@@ -13,6 +13,10 @@ struct PastVantor : MiniGameTest, ::testing::WithParamInterface<int> {
     void SetUp() override {
         constexpr int Normal = 2;
         Reopen(GetParam());
+        if (byTouch) {
+            Subsystem<Platform>().isMobile = true;
+            bot.SetControls(Bot::Controls::Touch);
+        }
         Boot();
         bot.Press("ChooseDifficulty");
         bot.Press("DifficultyChoice");
@@ -24,6 +28,9 @@ struct PastVantor : MiniGameTest, ::testing::WithParamInterface<int> {
     }
 
     void AwaitLevel() {
+        const auto isAdUp = &Bot::IsAdvertisementUp;
+        bot.WaitUntil("the loading screen", [&] { return isAdUp() || Find("LoadingScreen").IsActiveSelf(); });
+        bot.CloseAdvertisement();
         bot.WaitUntil("the loading screen", [] { return Find("LoadingScreen").IsActiveSelf(); });
         WaitForLoading();
         WaitForControl();
@@ -31,9 +38,14 @@ struct PastVantor : MiniGameTest, ::testing::WithParamInterface<int> {
 
     void ExpectEnding(int number) {
         bot.WaitUntil("the ending", [] { return static_cast<bool>(Shown("EndingView", "Window")); }, 60);
+        const Ref<SceneObject> skip = Shown("CutsceneHud", "Frame/Skip");
+        EXPECT_FALSE(skip && skip->IsActiveInHierarchy()) << "a skip is offered behind the ending";
         EXPECT_THAT(Subsystem<Preferences>().GetString("ProgressSavedData"),
                     ::testing::HasSubstr(fmt::format(R"("completedEndings":[{}])", number)));
     }
+
+    /// Draws him from his desk, reads the code on his computer and types it on the main door's keypad.
+    void PlayTheFrontDoor();
 
     void AwaitHimDownstairs() { sneak.AwaitWork({"StovePoint", "DiningPoint", "TelevisionPoint"}); }
     void AwaitHimAtHisDesk() { sneak.AwaitWork({"DeskPoint"}); }
@@ -73,6 +85,12 @@ struct PastVantor : MiniGameTest, ::testing::WithParamInterface<int> {
     }
 
     Sneak sneak{bot};
+    bool byTouch = false;
+};
+
+/// The same on a phone.
+struct PastVantorByTouch : PastVantor {
+    PastVantorByTouch() { byTouch = true; }
 };
 
 } // namespace CodeBase::Testing

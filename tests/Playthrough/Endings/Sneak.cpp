@@ -27,7 +27,9 @@ int Lives() {
 }
 
 bool IsInControl() {
-    return Service<Flow::IStateMachine>().CurrentState().As<Gameplay::MainState>() && Cursor::IsLocked();
+    // A phone never locks the cursor.
+    return Service<Flow::IStateMachine>().CurrentState().As<Gameplay::MainState>() &&
+           (Cursor::IsLocked() || Application::IsMobile());
 }
 
 Ai::Npc& Vantor() {
@@ -71,7 +73,12 @@ void Sneak::Attempt(const std::function<void()>& part) {
         if (Lives() == 0)
             throw Error("The bot has lost its last life");
         _bot.Halt();
-        _bot.WaitUntil("the next life", [] { return !Vantor().Detector().IsPlayerCaught() && IsInControl(); }, 60);
+        const auto isAdUp = &Bot::IsAdvertisementUp;
+        do
+            _bot.WaitUntil(
+                "the next life", [&] { return isAdUp() || (!Vantor().Detector().IsPlayerCaught() && IsInControl()); },
+                60);
+        while (_bot.CloseAdvertisement());
         _bot.Wait(0.7f);
     }
 }
@@ -80,6 +87,11 @@ void Sneak::AwaitWork(std::initializer_list<std::string_view> points) {
     const auto isThere = [&] { return std::ranges::count(points, HisWork()) > 0; };
     _bot.WaitUntil("Vantor to move on", std::not_fn(isThere), LongestWait);
     _bot.WaitUntil("Vantor to settle down out of the way", isThere, LongestWait);
+}
+
+void Sneak::AwaitHimAt(const Bot::Target& place) {
+    const Vec3 there = place.object->Position();
+    _bot.WaitUntil(place.object->Name(), [&] { return glm::distance(Vantor().Owner().Position(), there) < 1; }, 60);
 }
 
 void Sneak::WalkTo(const Bot::Target& place) {
@@ -129,8 +141,14 @@ void Sneak::KeepQuiet() {
         return;
     _nextStanceChange = Time::Now() + 0.2f;
     const bool isChased = Vantor().GraphAgent().Value<Ai::State>(Ai::Npc::CurrentState) == Ai::State::Pursuit;
-    if ((!isChased && IsWithinEarshot()) != Service<Player::IPlayerLocomotion>().IsSitting())
-        Subsystem<Devices>().Tap(Key::C);
+    if ((!isChased && IsWithinEarshot()) == Service<Player::IPlayerLocomotion>().IsSitting())
+        return;
+    if (_bot.GetControls() != Bot::Controls::Touch)
+        return Subsystem<Devices>().Tap(Key::C);
+    // With a finger that neither walks nor looks.
+    constexpr int SpareFinger = 2;
+    Subsystem<Devices>().SendTouch(SpareFinger, Bot::ScreenPoint(*FindObject("MobileInput/SitButton")));
+    Subsystem<Devices>().LiftTouch(SpareFinger);
 }
 
 void Sneak::WatchDoors() {

@@ -16,6 +16,8 @@ public:
     void Attempt(const std::function<void()>& part);
     /// Waits until he settles down at one of these work points, so that the whole of his stay lies ahead.
     void AwaitWork(std::initializer_list<std::string_view> points);
+    /// Waits until he has come to that place, such as a decoy's.
+    void AwaitHimAt(const Bot::Target& place);
 
     void WalkTo(const Bot::Target& place);
     void Approach(const Bot::Target& thing);

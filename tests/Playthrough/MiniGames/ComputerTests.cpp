@@ -25,6 +25,7 @@ struct Computer : MouseOrTouchTest {
     }
 
     void OrderCola() {
+        CallHimFromHisDesk();
         Begin("StreamingComputer");
         Press({"DeliveryApp", "Order"});
         Leave();
@@ -42,11 +43,31 @@ struct Computer : MouseOrTouchTest {
 };
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, Computer, ::testing::Bool());
 
+TEST_P(Computer, ItIsLockedUnlessADecoyCallsHimAwayFromIt) {
+    Play("4.House");
+    bot.WaitUntil("him at his desk", [] { return Find("Typing").IsActiveSelf(); }, 120);
+    bot.WaitUntil("him to leave it in his own time", [] { return !Find("Typing").IsActiveSelf(); }, 60);
+    bot.Use("StreamingComputer");
+    bot.Wait(0.5f);
+    EXPECT_FALSE(IsIn<GameplayFeatures::FeatureState>());
+    EXPECT_FALSE(Find("CodeNote").IsActiveSelf());
+
+    CallHimFromHisDesk();
+    EXPECT_TRUE(Find("CodeNote").IsActiveSelf());
+    Begin("StreamingComputer");
+    Leave();
+    bot.WaitUntil("him back at his desk", [] { return Find("Typing").IsActiveSelf(); }, 120);
+    EXPECT_FALSE(Flag("ComputerUnlocked")) << "he locks it again as he sits down";
+    EXPECT_FALSE(Find("CodeNote").IsActiveSelf());
+}
+
 TEST_P(Computer, ItShowsTheCodeThatTheNoteShowsAlsoAfterALevelChange) {
     Play("4.House");
+    CallHimFromHisDesk();
     const std::string code = ReadCode("CodeNote");
     ASSERT_EQ(code.size(), 4);
     for (int visit = 0; visit < 2; ++visit) {
+        CallHimFromHisDesk();
         Begin("StreamingComputer");
         Press({"DeliveryApp"});
         Leave();
@@ -64,6 +85,7 @@ TEST_P(Computer, ItShowsTheCodeThatTheNoteShowsAlsoAfterALevelChange) {
 
 TEST_P(Computer, TheChatKeepsVantorAtHisDesk) {
     Play("4.House");
+    CallHimFromHisDesk();
     Begin("StreamingComputer");
     Press({"ChatApp", "Provoke"});
     Leave();

@@ -18,6 +18,7 @@ INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, Locks, ::testing::Bool());
 
 TEST_P(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
     Play("4.House");
+    CallHimFromHisDesk();
     const std::string code = ReadCode("CodeNote");
     ASSERT_EQ(code.size(), 4u);
     EXPECT_EQ(ReadCode("CodeNote"), code) << "a note that was put down can be read again";

@@ -57,6 +57,13 @@ protected:
         bot.Step(2);
     }
 
+    /// Draws Vantor from his desk with the television, which leaves his computer and his code out.
+    void CallHimFromHisDesk() {
+        bot.WaitUntil("him at his desk", [] { return Find("Typing").IsActiveSelf(); }, 120);
+        bot.Use("TelevisionSet");
+        bot.WaitUntil("the computer to be left open", [] { return Flag("ComputerUnlocked"); }, 1);
+    }
+
     static bool Flag(const std::string& key) {
         return Service<DataStorage::IRuntimeValueRegistry>().TryGetValue<bool>(key).value_or(false);
     }

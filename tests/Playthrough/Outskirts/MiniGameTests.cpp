@@ -1,5 +1,6 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Rendering/Effects.h"
+#include "Engine/Rendering/Renderer.h"
 #include "OutskirtsTest.h"
 
 #include "CodeBase/Gameplay/Endings/EndingView.h"
@@ -158,9 +159,12 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     std::ranges::for_each(order, standOn);
     ASSERT_TRUE(IsSet("TilesSolved"));
 
-    bot.Use("Wiring/Cover");
-    bot.Wait(1);
-    EXPECT_FALSE(Find("Wiring/BenchCamera").IsActiveSelf()) << "wired without a fuse";
+    for (const char* without : {"a torch", "a fuse"}) {
+        bot.Use("Wiring/Cover");
+        bot.Wait(1);
+        EXPECT_FALSE(Find("Wiring/BenchCamera").IsActiveSelf()) << "wired without " << without;
+        Service<Inventory::IAddItemSystem>().AddNewItem("Torch");
+    }
 
     Begin("Remote");
     Solutions::DriveTo(bot, {20.6f, 4.2f});
@@ -190,6 +194,8 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     Begin("Wiring/Cover");
     connect("Red", "Red");
     bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveInHierarchy(); }, 40);
+    const Color lamp = Find<Renderer>("Wiring/Case/Lamp").MaterialInstance().emission;
+    EXPECT_GT(lamp.g, 2 * lamp.r) << "the fuse box's lamp turns from red to green";
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, MiniGameTest,

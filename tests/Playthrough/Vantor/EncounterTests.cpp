@@ -1,5 +1,6 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/UI/Text.h"
 #include "Playthrough/Vantor/VantorTest.h"
 
 namespace CodeBase::Testing {
@@ -123,12 +124,30 @@ TEST_F(Encounter, HeGivesUpOnAPlayerWhoGetsAway) {
     AwaitState(State::Work, 30);
 }
 
+/// Whether the line that is showing is one that he keeps for the closet that he opens on the player.
+bool SaysAClosetLine() {
+    const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
+    if (!message || !message->IsActiveInHierarchy())
+        return false;
+    const std::string& text = message->GetComponent<Text>()->GetText();
+    return std::ranges::any_of(
+        std::array{"unboxing", "closet", "rhetorical knock", "wear today", "in there", "Ready or not"},
+        [&](const char* words) { return text.find(words) != std::string::npos; });
+}
+
 TEST_F(Encounter, HeWalksPastAClosetThatHeDidNotSeeThePlayerEnter) {
     EnterHouse();
     OpenTheCloset();
     StepIntoTheCloset();
     CallHimOut();
-    EXPECT_FALSE(RunUntil([] { return IsCaught() || HisState() == State::Pursuit; }, 80));
+    bool hasTeased = false;
+    EXPECT_FALSE(RunUntil(
+        [&] {
+            hasTeased |= SaysAClosetLine();
+            return IsCaught() || HisState() == State::Pursuit;
+        },
+        80));
+    EXPECT_FALSE(hasTeased);
 }
 
 TEST_F(Encounter, HeOpensTheClosetThatThePlayerFledInto) {
@@ -141,7 +160,14 @@ TEST_F(Encounter, HeOpensTheClosetThatThePlayerFledInto) {
     StepIntoTheCloset();
     AwaitState(State::CheckHidingPlace, 3);
     EXPECT_FALSE(IsCaught());
-    ASSERT_TRUE(RunUntil(IsCaught, 8));
+    bool hasTeased = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            hasTeased |= SaysAClosetLine() && !IsCaught();
+            return IsCaught();
+        },
+        8));
+    EXPECT_TRUE(hasTeased) << "he has a word for the player before he opens the doors";
     EXPECT_TRUE(Find<Interactive::DualStateInteractor>("LivingRoomCloset").IsOpened());
 
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));

@@ -86,8 +86,8 @@ void NodeList::Read(const Json& json, LoadContext& context) {
             fields.Fail("two nodes are named \"{}\"", node._name);
     }
     for (const Owned<BaseNode>& node : _nodes) {
-        const auto& [key, fields] = json.Fields()[node->_nodeID];
-        ReadingNode(key, [&] { ReadFields(fields, *node, graph); });
+        const auto& member = json.Fields()[node->_nodeID];
+        ReadingNode(member.first, [&] { ReadFields(member.second, *node, graph); });
         for (const int child : std::exchange(graph.linked, {}))
             _nodes[child]->_parents.push_back(node->_nodeID);
     }

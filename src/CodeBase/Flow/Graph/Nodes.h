@@ -92,9 +92,10 @@ protected:
     void OnInit() override { Resolve(referenceKey, reference); }
     const Exposed<T>& ResolvedReference() const { return reference; }
 
+    /// Leaves the value as it is when the key is unset or the node's component is gone.
     template <class Value>
     void Resolve(const std::string& key, Value& value) const {
-        if (!key.empty())
+        if (!key.empty() && Graph())
             value = Graph()->template TryGetValue<Value>(key).value_or(value);
     }
 

@@ -11,6 +11,12 @@ void FlowNode::Initialize(FlowComponent& resolver, Callback<BaseNode&, bool> onE
     ReportTo(std::move(onExecuted));
 }
 
+FlowNode& FlowNode::GetNode(int id) const {
+    if (auto* node = dynamic_cast<FlowNode*>(Resolver().Graph().GetNode(id)))
+        return *node;
+    throw Error("{} has no node {}", Resolver().GraphName(), id);
+}
+
 void FlowNode::OnInit() {
     throw Error("a {} belongs in a FlowGraphAsset", TypeName());
 }

@@ -19,6 +19,8 @@ public:
     /// An override calls this one first.
     virtual void Initialize(FlowComponent& resolver, Callback<BaseNode&, bool> onExecuted);
     FlowComponent& Resolver() const { return *_flow; }
+    /// The node of the same graph copy with that id; an error when there is none.
+    FlowNode& GetNode(int id) const;
 
 private:
     void OnInit() final;

@@ -68,7 +68,7 @@ void TutorialInstaller::Register(ContainerBuilder& builder) {
 }
 
 void RegisterTutorial(Runtime& runtime) {
-    runtime.Types().Add<TutorialView, TutorialHintView, ShowLastTutorialHint>();
+    runtime.Types().Add<TutorialView, TutorialHintView, ControlLabel, ShowLastTutorialHint>();
 }
 
 } // namespace CodeBase::Gameplay

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeBase/Utility/LocalizedWidgets.h"
 #include "CodeBase/Utility/UiPanel.h"
 #include "Engine/UI/Pointer.h"
 
@@ -16,9 +17,24 @@ public:
     Event<> OnClicked;
 };
 
+/// A hint's name for a control, which follows the device that the player last used.
+class ControlLabel : public Component {
+public:
+    static void Describe(Type<ControlLabel>& type);
+
+    void ShowFor(bool isGamepad) { label->SetWrapper(isGamepad ? gamepad : keyboard); }
+
+private:
+    Ref<Utility::LocalizedText> label;
+    Utility::LocalizedStringWrapper keyboard;
+    Utility::LocalizedStringWrapper gamepad;
+};
+
 class TutorialView : public Utility::UiPanel {
 public:
     static void Describe(Type<TutorialView>& type);
+
+    bool IsShowingGamepad() const { return _isGamepad; }
 
     void ShowMovementHint() { ShowHint(*movementHintView); }
     void ShowRewardHint() { ShowHint(*rewardHintView); }
@@ -28,13 +44,16 @@ public:
     Event<> OnHideCurrentHint;
 
 private:
+    void OnUpdate() override;
     void ShowHint(TutorialHintView& hint);
+    void ShowControlsFor(bool isGamepad);
 
     Ref<TutorialHintView> movementHintView;
     Ref<TutorialHintView> rewardHintView;
     Ref<TutorialHintView> stealthHintView;
 
     Ref<TutorialHintView> _currentHintView;
+    bool _isGamepad = false;
 };
 
 } // namespace CodeBase::Gameplay

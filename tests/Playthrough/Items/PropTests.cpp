@@ -1,0 +1,166 @@
+#include "CodeBase/Ai/Npc.h"
+#include "CodeBase/Ai/Points/NpcPoint.h"
+#include "CodeBase/Ai/Senses/PlayerDetectionHandler.h"
+#include "CodeBase/Ai/States.h"
+#include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
+#include "CodeBase/Player/PlayerInterfaces.h"
+#include "CodeBase/Quests/QuestSystem.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Playthrough/MiniGames/MiniGameTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+using Ai::State;
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+/// The small things in the levels that react to the player and to Vantor.
+class Props : public MiniGameTest {
+protected:
+    static std::string Toast() {
+        return Find("MessageView").IsActiveSelf() ? Find<Text>("MessageView/Message").GetText() : "";
+    }
+    static Ai::Npc& Vantor() { return *FindComponent<Ai::Npc>(); }
+    static State HisState() { return Vantor().GraphAgent().Value<State>(Ai::Npc::CurrentState); }
+    static void PutPlayer(Vec3 position) {
+        Service<Player::IPlayerHandler>().SetPlayerPositionAndRotation(position, FromEuler({0, 0, 0}));
+    }
+    /// In the bathroom, where he has no business.
+    static void PutPlayerAway() { PutPlayer(Find("DoorBathroom").Position() + Vec3(-2, 0, 0.5f)); }
+    static std::string HisWork() {
+        const auto point = Vantor().GraphAgent().Value<Ref<Ai::NpcPoint>>(Ai::Npc::CurrentPoint);
+        return point && Vantor().GetNpcAnimator().IsPlayingClip() ? point->Owner().Name() : "";
+    }
+    /// A component of a class that is private to its source file.
+    static const Component& ComponentNamed(const SceneObject& object, std::string_view type) {
+        for (const auto& component : object.Components())
+            if (const Component& each = *component; ShortNameOf(typeid(each)) == type)
+                return each;
+        throw Error("{} has no {}", object.Name(), type);
+    }
+};
+
+TEST_F(Props, TheFrontDoorSaysWhatItWantsAndItsKeypadOffersAHintForAnAd) {
+    Play("4.House");
+    bot.Use("MainDoor");
+    EXPECT_THAT(Toast(), AnyOf("Locked. The keypad beside it wants a code.",
+                               "Still locked. He must have written the code down somewhere."));
+
+    Begin("MainDoorLock/Cover");
+    ASSERT_TRUE(Find("WatchAd").IsActiveInHierarchy());
+    bot.Press("WatchAd");
+    bot.Step(2);
+    EXPECT_THAT(Toast(), HasSubstr("he leaves the code out"));
+    EXPECT_FALSE(Find("WatchAd").IsActiveInHierarchy());
+    Leave();
+
+    Begin("MainDoorLock/Cover");
+    EXPECT_TRUE(Find("WatchAd").IsActiveInHierarchy()) << "offered on each visit until the code is known";
+    Leave();
+    EXPECT_FALSE(Find("WatchAd").IsActiveInHierarchy()) << "withdrawn with the keypad";
+
+    Service<Quests::QuestSystem>().CompleteQuest("Найти код от замка");
+    bot.Wait(4);
+    bot.Use("MainDoor");
+    EXPECT_EQ(Toast(), "I know the code. The keypad is right beside the door.");
+    Begin("MainDoorLock/Cover");
+    EXPECT_FALSE(Find("WatchAd").IsActiveInHierarchy());
+}
+
+TEST_F(Props, LeavingTheTileCorridorPutsOutAHalfWalkedRun) {
+    Play("Basement");
+    const auto& order = Find<GameplayFeatures::FloorTileComponent>("TilePuzzle").Sequence();
+    const Vec3 first = order[0]->Owner().Position();
+    bot.WalkTo(Vec3(13.8f, 0, 9.75f));
+    bot.WalkStraightTo({first.x, 0, 9.75f}, 0.1f);
+    bot.WalkStraightTo(first);
+    bot.WaitUntil("the first plate to light", [&] { return order[0]->IsSolved(); }, 3);
+
+    bot.WalkStraightTo({first.x, 0, 9.75f}, 0.1f);
+    bot.WalkStraightTo({12, 0, 9.75f});
+    EXPECT_FALSE(order[0]->IsSolved());
+    EXPECT_THAT(logLines, Contains(HasSubstr("The tile run was left unfinished")));
+
+    bot.WalkStraightTo({first.x, 0, 9.75f}, 0.1f);
+    bot.WalkStraightTo(first);
+    bot.WaitUntil("the run to count again", [&] { return order[0]->IsSolved(); }, 3);
+}
+
+TEST_F(Props, TheFuseBoxLampIsRedUntilItIsRewired) {
+    Play("Basement");
+    const Color lamp = Find<Renderer>("Wiring/Case/Lamp").MaterialInstance().emission;
+    EXPECT_GT(lamp.r, 2 * lamp.g);
+}
+
+TEST_F(Props, TheRadioChangesStationEachTimeItIsSwitchedOn) {
+    Play("Yard");
+    auto& sound = Find<AudioSource>("RadioSet/Sound");
+    std::vector<std::string> stations;
+    for (int use = 0; use < 3; ++use) {
+        bot.Use("RadioSet");
+        bot.Step();
+        ASSERT_TRUE(sound.IsPlaying());
+        stations.push_back(sound.Clip()->Path());
+        bot.WaitUntil("the radio to go quiet", [&] { return !sound.IsPlaying(); }, 32);
+        bot.Wait(1.5f);
+    }
+    EXPECT_NE(stations[0], stations[1]);
+    EXPECT_EQ(stations[0], stations[2]);
+}
+
+TEST_F(Props, ABoxPushedOffTheCratesFallsAndVantorComesToTheThud) {
+    Subsystem<Preferences>().SetString("DifficultyData", R"({"difficultyID": 2})");
+    Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted": true})");
+    Boot("Basement");
+    bot.WaitUntil("Vantor at the boiler", [] { return HisWork() == "BoilerPoint"; }, 60);
+    bot.Use("KnockBox");
+    SceneObject& box = Find("KnockBox/Box");
+    bot.WaitUntil("the box on the floor", [&] { return box.Position().y < 0.05f; }, 3);
+    EXPECT_GT(box.Position().x, 4.1f) << "it went over the edge";
+
+    bot.WaitUntil("him to hear it", [] { return HisState() == State::CheckNoise; }, 2);
+    EXPECT_EQ(Vantor().GraphAgent().Value<Ref<SceneObject>>("NoisePoint").Get(), &box);
+    // Out of his sight, in the fuse room.
+    PutPlayer(Find("FuseDelivered").Position());
+    bot.WaitUntil(
+        "him at the box", [&] { return glm::distance(Vantor().Owner().Position(), box.Position()) < 1.5f; }, 20);
+    bot.WaitUntil("him back at work", [] { return HisState() == State::Work; }, 20);
+}
+
+// A sighting keeps his eyes on the player for a while, and keeps him off the sofa for two minutes.
+TEST_F(Props, HavingSpottedThePlayerHeWatchesThemAndStaysOnGuard) {
+    Play("4.House");
+    auto& television = Find<Ai::NpcPoint>("TelevisionPoint");
+    frameTime = 1.0f / 15;
+    const Component& look = ComponentNamed(Vantor().Owner(), "LookAtPlayer");
+    ASSERT_TRUE(television.IsActive());
+    ASSERT_FALSE(look.IsEnabled());
+
+    Service<Ai::PlayerDetectionHandler>().SendDetectionEvent();
+    bot.Step();
+    EXPECT_TRUE(look.IsEnabled());
+    EXPECT_FALSE(television.IsActive());
+    bot.Wait(13);
+    EXPECT_FALSE(look.IsEnabled());
+    bot.Wait(108);
+    EXPECT_TRUE(television.IsActive());
+}
+
+TEST_F(Props, TheStairsCreakUnderVantorAlone) {
+    Play("4.House");
+    auto& creak = Find<AudioSource>("CreakyStep");
+    bool creaked = false;
+    bot.onFrame = [&] { creaked = creaked || creak.IsPlaying(); };
+    bot.WalkTo("PatrolHall");
+    EXPECT_FALSE(creaked) << "the player came down the stairs";
+    PutPlayerAway();
+    frameTime = 1.0f / 15;
+    bot.WaitUntil("him on the stairs", [&] { return creak.IsPlaying(); }, 300);
+    EXPECT_LT(glm::distance(Vantor().Owner().Position(), Find("CreakyStep").Position()), 2.5f);
+}
+
+} // namespace
+} // namespace CodeBase::Testing
