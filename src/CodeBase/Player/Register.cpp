@@ -15,7 +15,9 @@ void PlayerInstaller::Register(ContainerBuilder& builder) {
 }
 
 void RegisterPlayer(Runtime& runtime) {
-    runtime.Types().Add<PlayerCharacter, ObjectSocket, PlayerDetectionTarget, PlayerCamera, CrosshairView, LockedCursorRaycaster>();
+    runtime.Types()
+        .Add<PlayerCharacter, ObjectSocket, PlayerDetectionTarget, PlayerCamera, CrosshairView,
+             LockedCursorRaycaster>();
 }
 
 } // namespace CodeBase::Player
