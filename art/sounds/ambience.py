@@ -50,7 +50,7 @@ def basement():
     return looped(mix(gusts(35, 190) * 0.3, drone, echoing(mix(drips * 0.4, pipes * 0.25), 0.3, 0.9)), LENGTH)
 
 
-LOOPS = {"House": (house, -35), "Yard": (yard, -31), "Basement": (basement, -30)}
+LOOPS = {"House": (house, -33), "Yard": (yard, -31), "Basement": (basement, -30)}
 
 if __name__ == "__main__":
     publish("ambient", LOOPS, window=3, quality=1)

@@ -116,10 +116,10 @@ def ending():
 
 TRACKS = {
     "Menu": (menu, -19),
-    "Main": (main, -23),
-    "Search": (search, -22),
-    "Pursuit": (pursuit, -18),
-    "Decoy": (decoy, -22),
+    "Main": (main, -25),
+    "Search": (search, -24),
+    "Pursuit": (pursuit, -23),
+    "Decoy": (decoy, -24),
     "Ending": (ending, -18),
 }
 

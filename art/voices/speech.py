@@ -1,6 +1,8 @@
 """Text to speech: Flite for English, Festival for Russian, and SoX to tell the speakers apart."""
 
+import array
 import json
+import math
 import re
 import subprocess
 import tempfile
@@ -12,6 +14,8 @@ READS = ["art/voices/pronunciation.json"]
 
 PAUSE = "pau"
 _MARGIN = 0.06
+_LEVEL = -19  # Every line is this loud, in decibels of its speech's average power, pauses left out.
+_CEILING = -3
 _RESPELLINGS = json.loads(Path(__file__).with_name("pronunciation.json").read_text(encoding="utf-8"))
 
 
@@ -46,6 +50,25 @@ def _length(wave):
     return float(_run("soxi", "-D", wave))
 
 
+def _rate(wave):
+    return int(_run("soxi", "-r", wave))
+
+
+def _level(wave):
+    """The average power of 0.4-second stretches, leaving out those 10 dB below their average: the pauses."""
+    decoded = subprocess.run(["sox", wave, "-t", "f32", "-"], stdout=subprocess.PIPE, check=True).stdout
+    samples = array.array("f", decoded)
+    block, hop = round(0.4 * _rate(wave)), round(0.1 * _rate(wave))
+    sums = [0.0]
+    for sample in samples:
+        sums.append(sums[-1] + sample * sample)
+    powers = [(sums[end] - sums[end - block]) / block for end in range(block, len(sums), hop)]
+    powers = powers or [sums[-1] / len(samples)]
+    threshold = sum(powers) / len(powers) / 10
+    loud = [power for power in powers if power > threshold]
+    return 10 * math.log10(sum(loud) / len(loud))
+
+
 def _english(text, voice, wave):
     printed = _run("flite", "-voice", voice.name, "-psdur", "-t", f" {text}", "-o", wave)
     return [word.split(":") for word in printed.split()]
@@ -68,7 +91,7 @@ def _russian(text, voice, wave):
 def record(text, language, voice, path, tag):
     """Speaks a line into an Ogg file that carries the comment `tag`. Returns the line's phones and its length."""
     with tempfile.TemporaryDirectory() as folder:
-        raw, finished = Path(folder, "raw.wav"), Path(folder, "finished.wav")
+        raw, shaped, finished = Path(folder, "raw.wav"), Path(folder, "shaped.wav"), Path(folder, "finished.wav")
         names, ends = zip(*{"en": _english, "ru": _russian}[language](text, voice, raw))
         ends = [float(end) for end in ends]
         phones = [phone for phone in map(Phone, names, [0, *ends], ends) if phone.name != PAUSE]
@@ -77,7 +100,14 @@ def record(text, language, voice, path, tag):
         cut = f"trim {start} ={min(phones[-1].end + 3 * _MARGIN, _length(raw) - 0.001)}"
         character = f"gain -9 speed {voice.speed} rate 22050" + (f" tempo -s {voice.tempo}" if voice.tempo != 1 else "")
         polish = "highpass 80 treble 4 2500 gain -n -5 compand 0.003,0.08 6:-70,-70,-28,-20,0,-9 0 -20 0.005"
-        _run("sox", "-R", raw, finished, *f"{cut} {character} {polish} fade 0.01 -0 0.05 gain -n -3".split())
+        _run("sox", "-R", raw, shaped, *f"{cut} {character} {polish} fade 0.01 -0 0.05 gain -n {_CEILING}".split())
+        # Peaks differ from line to line, so the lines are matched by loudness; a line that must be raised goes
+        # through a limiter that holds its peaks near where they were.
+        gain = _LEVEL - _level(shaped)
+        knee = _CEILING - 1
+        limiter = f"compand 0,0.1 -90,{-90 + gain:.2f},{knee - gain:.2f},{knee},0,{_CEILING} 0 -90 0.005"
+        level = f"gain {gain:.2f}" if gain <= 0 else limiter
+        _run("sox", "-R", shaped, finished, *level.split())
         path.parent.mkdir(parents=True, exist_ok=True)
         _run("oggenc", "--quiet", "--serial=1", "--quality=0", f"--comment={tag}", "-o", path, finished)
 

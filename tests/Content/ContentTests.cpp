@@ -1,15 +1,20 @@
 #include "CodeBase/Flow/List/FlowNode.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Behaviour/BehaviourNode.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/UI/Canvas.h"
 #include "Support/ContentCheck.h"
 #include "Support/GameTest.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace CodeBase::Testing {
 namespace {
@@ -62,8 +67,13 @@ TEST_F(Content, EveryTextAndVoiceExistsInEveryLanguage) {
     }
 
     const std::regex mention(R"re("([A-Za-z]+)/([^"]+)")re");
+    // A quest names its level by the scene, and a hint shows that level's entry in the table Locations.
+    const std::regex location(R"re("locationKey"\s*:\s*"([^"]+)")re");
     for (const std::string& path : files.List("")) {
         const std::string text = path.ends_with(".json") ? files.Read(path) : "";
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), location); match != std::sregex_iterator();
+             ++match)
+            texts.emplace("Locations", (*match)[1]);
         for (auto match = std::sregex_iterator(text.begin(), text.end(), mention); match != std::sregex_iterator();
              ++match) {
             if (tables.contains((*match)[1]))
@@ -79,6 +89,54 @@ TEST_F(Content, EveryTextAndVoiceExistsInEveryLanguage) {
             EXPECT_TRUE(localization.Has(table, key)) << table << "/" << key << " in " << localization.Selected().name;
         for (const std::string& path : localizedFiles)
             EXPECT_TRUE(files.Exists(localization.PathInLanguage(path))) << localization.PathInLanguage(path);
+    }
+}
+
+TEST_F(Content, EverySoundDecodesToItsEndAndCanBeHeard) {
+    // A hundredth of full scale: the faintest sound that ships peaks well above it.
+    constexpr int Audible = 328;
+    for (const std::string& path : Subsystem<ContentFiles>().List("sounds")) {
+        if (!path.ends_with(".ogg"))
+            continue;
+        const auto clip = Subsystem<AssetStore>().Load<AudioClip>(path);
+        AudioDecoder decoder(*clip);
+        std::vector<std::int16_t> samples(4096 * decoder.Channels());
+        std::size_t frames = 0;
+        int peak = 0;
+        for (std::size_t read; (read = decoder.Read(samples, false)) > 0;) {
+            frames += read / decoder.Channels();
+            for (std::size_t i = 0; i < read; ++i)
+                peak = std::max(peak, std::abs(int{samples[i]}));
+        }
+        EXPECT_NEAR(static_cast<float>(frames) / decoder.Rate(), clip->Length(), 0.01f) << path;
+        EXPECT_GT(peak, Audible) << path;
+    }
+}
+
+TEST_F(Content, EveryLineOfAFaceHasAMouthClipAsLongAsItsVoice) {
+    const auto& files = Subsystem<ContentFiles>();
+    auto& localization = Subsystem<Localization>();
+    auto& store = Subsystem<AssetStore>();
+    for (const std::string& path : files.List("strings")) {
+        const auto table = store.Load<StringTable>(path);
+        if (table->speaker.empty() || table->speaker == "Player") // The player is never seen.
+            continue;
+        for (int language = 0; language < std::ssize(localization.Languages()); ++language) {
+            localization.Select(language);
+            for (const auto& entry : table->entries) {
+                const std::string voice = localization.PathInLanguage("sounds/voice/{lang}/" + entry.first + ".ogg");
+                const std::string mouth =
+                    localization.PathInLanguage("animations/mouth/{lang}/" + entry.first + ".json");
+                if (!files.Exists(voice))
+                    continue; // Reported by the test of every language.
+                if (!files.Exists(mouth)) {
+                    ADD_FAILURE() << "no " << mouth;
+                    continue;
+                }
+                EXPECT_NEAR(store.Load<AnimationClip>(mouth)->Length(), store.Load<AudioClip>(voice)->Length(), 0.05f)
+                    << mouth;
+            }
+        }
     }
 }
 
@@ -173,6 +231,24 @@ TEST_F(Content, VantorHasSixLinesOrMoreForEachSituation) {
         if (path.ends_with(".json"))
             CollectVantorsLists(files.ReadJson(path), path, tooFew);
     EXPECT_THAT(tooFew, testing::IsEmpty());
+}
+
+// A sound that was made but that nothing plays is an event that the game forgot to voice. Spoken lines are looked
+// for by their texts, above.
+TEST_F(Content, EverySoundIsPlayedSomewhere) {
+    const auto& files = Subsystem<ContentFiles>();
+    ContentUse use;
+    for (const std::string& path : files.List(""))
+        if (path.ends_with(".json"))
+            use.Collect(files.ReadJson(path), path);
+
+    const std::string sources = SourcesOfTheGame();
+    std::vector<std::string> unplayed;
+    for (const std::string& path : files.List("sounds"))
+        if (!path.starts_with("sounds/voice/") && !use.texts.contains(path) &&
+            sources.find('"' + path + '"') == std::string::npos)
+            unplayed.push_back(path);
+    EXPECT_THAT(unplayed, testing::IsEmpty());
 }
 
 // A mechanic that no level, template or behaviour uses is either dead code or a missing piece of the game. The

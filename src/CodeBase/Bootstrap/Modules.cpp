@@ -10,6 +10,7 @@
 #include "CodeBase/Cutscene/CutsceneSystem.h"
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
 #include "CodeBase/Dialog/DialogSystem.h"
+#include "CodeBase/Environment/BackgroundMusicService.h"
 #include "CodeBase/Flow/Register.h"
 #include "CodeBase/Gameplay/Register.h"
 #include "CodeBase/GameplayFeatures/Register.h"
@@ -51,6 +52,7 @@ std::string OpenGame(Runtime& runtime, const std::filesystem::path& content) {
     Interactive::RegisterInteractive(runtime);
     Parkour::RegisterParkour(runtime);
     Settings::RegisterSettings(runtime);
+    Environment::RegisterMusicNodes(runtime);
     Player::RegisterPlayer(runtime);
     runtime.Types().Add<Test::TestScope>();
     Ai::RegisterAi(runtime);

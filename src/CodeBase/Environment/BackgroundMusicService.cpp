@@ -1,5 +1,7 @@
 #include "CodeBase/Environment/BackgroundMusicService.h"
 
+#include "CodeBase/Flow/Graph/Nodes.h"
+
 namespace CodeBase::Environment {
 namespace {
 
@@ -8,6 +10,10 @@ using Settings::AudioGroup;
 constexpr float FadeDuration = 1.5f;
 constexpr std::array Tracks{AudioGroup::MusicMain, AudioGroup::MusicSearch, AudioGroup::MusicPursuit,
                             AudioGroup::MusicDecoy};
+
+struct StopMusic : Flow::ActionNode, Flow::ServiceNode<BackgroundMusicService> {
+    void Run() override { Service().StopMusic(); }
+};
 
 } // namespace
 
@@ -22,7 +28,7 @@ void BackgroundMusicService::ResetToMain() {
     Fade(1);
 }
 
-void BackgroundMusicService::Play(AudioGroup group) {
+void BackgroundMusicService::Play(std::optional<AudioGroup> group) {
     if (std::exchange(_wanted, group) != group && _fade.IsDone())
         _fade = Crossfade();
 }
@@ -41,6 +47,10 @@ bool BackgroundMusicService::Fade(float step) {
         isFading |= _weights[i] != goal;
     }
     return isFading;
+}
+
+void RegisterMusicNodes(Runtime& runtime) {
+    runtime.Types().Add<StopMusic>();
 }
 
 } // namespace CodeBase::Environment

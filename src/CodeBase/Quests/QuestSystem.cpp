@@ -28,6 +28,8 @@ void QuestSystem::AddQuest(const QuestData& quest) {
     SetLastActiveChainTag(stored);
     if (_earlyCompletions.erase(stored.questID))
         CompleteKnownQuest(stored);
+    else if (isNew && std::exchange(_chimedFrame, Time::Frame()) != Time::Frame()) // A level's first ones chime once.
+        _sfx.PlaySfxAsync(Settings::SfxType::QuestAdded);
     EnableRewardButtonIfNeeded();
 }
 
@@ -86,6 +88,8 @@ void QuestSystem::ShowHint() {
 
 void QuestSystem::ShowQuestHint() {
     _rewardedQuest = SelectQuestForReward();
+    if (_rewardedQuest)
+        _sfx.PlaySfxAsync(Settings::SfxType::Hint);
     HandleRewardedQuest();
 }
 

@@ -6,6 +6,7 @@
 #include "CodeBase/Quests/QuestData.h"
 #include "CodeBase/Quests/QuestView.h"
 #include "CodeBase/SceneManagement/SceneLoadService.h"
+#include "CodeBase/Settings/SfxService.h"
 
 #include <set>
 
@@ -52,8 +53,8 @@ class QuestSystem : public Input::GameplayActionsListener,
                     public virtual Flow::IFlowSystem {
 public:
     QuestSystem(QuestViewProxy& view, SceneManagement::ISceneLoadService& scenes, Ad::IRewardedAdHandler& ads,
-                Analytics::IAnalyticsService& analytics)
-        : _view(view), _scenes(scenes), _ads(ads), _analytics(analytics) {}
+                Analytics::IAnalyticsService& analytics, Settings::ISfxService& sfx)
+        : _view(view), _scenes(scenes), _ads(ads), _analytics(analytics), _sfx(sfx) {}
 
     void SetActive(bool active) override;
     void SetActiveAdd(bool active) override { _hintsAreFree = active; }
@@ -92,6 +93,7 @@ private:
     SceneManagement::ISceneLoadService& _scenes;
     Ad::IRewardedAdHandler& _ads;
     Analytics::IAnalyticsService& _analytics;
+    Settings::ISfxService& _sfx;
     std::map<std::string, QuestData> _questMap; ///< Copies, as a quest outlives the level that added it.
     std::vector<Chain> _chains;
     std::vector<std::string> _completedQuests;
@@ -99,6 +101,7 @@ private:
     std::string _lastActiveChainTag;
     const QuestData* _rewardedQuest = nullptr;
     Task<> _locationLookup;
+    std::int64_t _chimedFrame = -1;
     bool _active = false;
     bool _hintsAreFree = false;
 };

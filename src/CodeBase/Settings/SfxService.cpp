@@ -39,13 +39,15 @@ void SfxAudioSource::Describe(Type<SfxAudioSource>& type) {
     type.Base<Component>()
         .Field("audioSource", &SfxAudioSource::audioSource)
         .Field("widgetHovered", &SfxAudioSource::widgetHovered)
-        .Field("widgetPressed", &SfxAudioSource::widgetPressed);
+        .Field("widgetPressed", &SfxAudioSource::widgetPressed)
+        .Field("widgetBack", &SfxAudioSource::widgetBack);
 }
 
 void SfxAudioSource::OnCreate() {
     KeepAcrossScenes(Owner());
     Subsystem<Focus>().OnHovered.Subscribe(this, [this] { PlaySfx(widgetHovered); });
     Subsystem<Focus>().OnPressed.Subscribe(this, [this] { PlaySfx(widgetPressed); });
+    Subsystem<Focus>().OnBackPressed.Subscribe(this, [this] { PlaySfx(widgetBack ? widgetBack : widgetPressed); });
 }
 
 Task<> SfxService::LoadAsync() {

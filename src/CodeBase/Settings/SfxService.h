@@ -7,7 +7,7 @@
 
 namespace CodeBase::Settings {
 
-enum class SfxType { TakeObject, TakeCollectible };
+enum class SfxType { TakeObject, TakeCollectible, Capture, Hint, QuestAdded, TimerTick };
 
 /// A sound effect, whose clip is loaded when it is first played.
 struct SfxConfig : ResourceManagement::LoadUnit {
@@ -49,7 +49,7 @@ private:
     void OnCreate() override;
 
     Ref<AudioSource> audioSource;
-    Ref<AudioClip> widgetHovered, widgetPressed;
+    Ref<AudioClip> widgetHovered, widgetPressed, widgetBack;
 };
 
 class ISfxService : public virtual Interface {

@@ -53,6 +53,14 @@ NavMeshPath NavMeshAgent::CalculatePath(Vec3 target) const {
 
 bool NavMeshAgent::SetDestination(Vec3 target) {
     _path = CalculatePath(target);
+    // Where the foot of a slope meets the floor, the mesh's point for the agent's place can lie a step behind it.
+    // The new path starts where the agent stands instead, or one destination set each frame would pull it back
+    // each frame, and it would never get up the slope.
+    if (!_path.corners.empty()) {
+        const Vec3 offset = _path.corners[0] - *_place;
+        if (std::hypot(offset.x, offset.z) <= radius && std::abs(offset.y) <= NavMesh::AgentClimb)
+            _path.corners[0] = *_place;
+    }
     return _path.status != NavMeshPathStatus::Invalid;
 }
 

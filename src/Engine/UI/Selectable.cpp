@@ -44,7 +44,7 @@ bool Selectable::Accept() {
     if (!interactable || !IsActiveAndEnabled())
         return false;
     if (navigable)
-        Subsystem<Focus>().OnPressed();
+        back ? Subsystem<Focus>().OnBackPressed() : Subsystem<Focus>().OnPressed();
     return true;
 }
 

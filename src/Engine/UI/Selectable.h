@@ -54,8 +54,8 @@ public:
 
     /// Lets Escape act as the gamepad's east button, where it has no other meaning.
     bool escapeGoesBack = false;
-    /// For sounds.
-    Event<> OnHovered, OnPressed;
+    /// For sounds. A widget that goes back, as a close button does, reports `OnBackPressed` in place of `OnPressed`.
+    Event<> OnHovered, OnPressed, OnBackPressed;
 
 private:
     struct Candidate {

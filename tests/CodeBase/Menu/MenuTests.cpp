@@ -2,6 +2,7 @@
 #include "CodeBase/Settings/Difficulty.h"
 #include "CodeBase/Settings/SettingsViewViewProxy.h"
 #include "Engine/Platform/Devices.h"
+#include "Support/ClipListener.h"
 #include "Support/GameTest.h"
 
 namespace CodeBase::Testing {
@@ -118,6 +119,7 @@ TEST_P(MenuFocusTest, EveryMenuControlWorks) {
     Work("ChooseDifficulty");
     Work("DifficultyChoice", {Submit, Down, Down, Down, Submit});
     EXPECT_EQ(Service<IDifficultyService>().SelectedDifficulty().DifficultyID(), 3);
+    const ClipListener back("sounds/sfx/UiBack.ogg");
     Work("BackToMain");
     ASSERT_TRUE(Find("MainButtons").IsActiveSelf());
 
@@ -125,6 +127,7 @@ TEST_P(MenuFocusTest, EveryMenuControlWorks) {
     ASSERT_TRUE(Find("CollectiblesView").IsActiveSelf());
     Work("CollectiblesView/Window/Close");
     ASSERT_FALSE(Find("CollectiblesView").IsActiveSelf());
+    EXPECT_EQ(back.times, 2) << "the two buttons that go back, and not the one that opens";
 
     for (const auto& [button, panel] : {std::pair{"ChooseDifficulty", "Acts"},
                                         {"OpenCollection", "CollectiblesView"},

@@ -64,6 +64,18 @@ TEST_F(NavigationTest, AnAgentStopsShortLeadsItsObjectAndStartsAfreshWhenSwitche
     EXPECT_LT(glm::distance(agent.NextPosition(), Vec3(2, 0, 2)), 0.01f);
 }
 
+TEST_F(NavigationTest, AnAgentSentOnAfreshEachFrameStillGetsUpTheRamp) {
+    auto& agent = Find<NavMeshAgent>("Agent");
+    agent.Warp({5, 0, 3.5f});
+    const Vec3 top(5, 3, -4.5f);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            agent.SetDestination(top);
+            return agent.RemainingDistance() <= 0.1f;
+        },
+        6));
+}
+
 TEST_F(NavigationTest, TellsUnreachableAndMissingPlacesApart) {
     EXPECT_EQ(NavMesh::CalculatePath({-4, 0, -4}, {-4, 6.1f, 4}).status, NavMeshPathStatus::Partial);
     EXPECT_EQ(NavMesh::CalculatePath({-4, 0, -4}, {30, 0, 0}).status, NavMeshPathStatus::Invalid);

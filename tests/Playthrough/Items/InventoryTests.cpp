@@ -7,6 +7,7 @@
 #include "Engine/Platform/Devices.h"
 #include "Engine/Rendering/Material.h"
 #include "Playthrough/Outskirts/OutskirtsTest.h"
+#include "Support/ClipListener.h"
 
 namespace CodeBase::Testing {
 
@@ -85,12 +86,14 @@ TEST_F(Items, ATorchAndABatteryMakeALightThatComesAlongToTheBasement) {
 
     GoThrough("BasementDoor", "EntranceFromHouse");
     EXPECT_EQ(Count("TorchDead"), 0) << "It is used up";
+    const ClipListener click("sounds/sfx/FlashlightClick.ogg");
     bot.Tap(Key::Digit1);
     bot.WalkTo("PatrolCellar");
     bot.LookAt("BoxesSource");
     EXPECT_GT(ConeRange(), 5);
     bot.Tap(Key::Digit1);
     EXPECT_LT(ConeRange(), 0.1f);
+    EXPECT_EQ(click.times, 2) << "on as it is taken out, and off as it is put away";
 }
 
 TEST_F(Items, ASeventhItemPushesOutTheSelectedOneWhichCanBeTakenAgain) {

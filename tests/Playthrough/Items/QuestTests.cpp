@@ -2,6 +2,7 @@
 #include "CodeBase/Quests/QuestMarker.h"
 #include "CodeBase/Quests/QuestSystem.h"
 #include "Playthrough/Outskirts/OutskirtsTest.h"
+#include "Support/ClipListener.h"
 
 namespace CodeBase::Testing {
 
@@ -65,6 +66,32 @@ TEST_F(Hints, AnEarlyCompletionCountsOnceWhenItsQuestIsAdded) {
     Quests().CompleteQuest("early");
     EXPECT_THAT(completed, ElementsAre("early"));
     EXPECT_THAT(logLines, ::testing::Contains(::testing::HasSubstr("quest_completed")));
+}
+
+// Quests that come together chime once, and one that is added again or was done already does not.
+TEST_F(Hints, ANewQuestAndAGrantedHintChime) {
+    Enter("Basement");
+    CompleteAll();
+    Step(2);
+    const ClipListener chime("sounds/sfx/QuestAdded.ogg");
+    const ClipListener hint("sounds/sfx/Hint.ogg");
+    Quests().AddQuest({"a", "Yard", "A"});
+    Step(2);
+    EXPECT_EQ(chime.times, 1);
+    Quests().AddQuest({"a", "Basement", "A"});
+    Quests().CompleteQuest("early");
+    Quests().AddQuest({"early", "Yard", "A"});
+    Step(2);
+    EXPECT_EQ(chime.times, 1);
+    Quests().AddQuest({"b", "Yard", "B"});
+    Quests().AddQuest({"c", "Yard", "B"});
+    Step(2);
+    EXPECT_EQ(chime.times, 2);
+
+    EXPECT_EQ(hint.times, 0);
+    PlayOut();
+    Step(2);
+    EXPECT_EQ(hint.times, 3) << "one for each of the three quests, and none when nothing is left to hint";
 }
 
 TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {

@@ -2,6 +2,7 @@
 #include "CodeBase/GameplayFeatures/ObjectInspection/ObjectInspectionSystem.h"
 #include "CodeBase/GameplayFeatures/Timer/TimerFeatureSystem.h"
 #include "Playthrough/MiniGames/MiniGameTest.h"
+#include "Support/ClipListener.h"
 
 namespace CodeBase::Testing {
 namespace {
@@ -24,8 +25,10 @@ TEST_P(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
     EXPECT_EQ(ReadCode("CodeNote"), code) << "a note that was put down can be read again";
 
     Begin("MainDoorLock/Cover");
+    const ClipListener buzz("sounds/sfx/KeypadWrong.ogg");
     Type("00005");
     EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "0000");
+    EXPECT_EQ(buzz.times, 1) << "the fourth wrong digit buzzes, and the fifth goes nowhere";
     Leave();
     EXPECT_FALSE(Flag("MainDoorUnlocked"));
 
@@ -34,6 +37,7 @@ TEST_P(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
     EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "000");
     bot.Press("MainDoorLock/KeyClear");
     Type(code);
+    EXPECT_EQ(buzz.times, 1);
     bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveSelf(); }, 40);
 }
 
@@ -105,11 +109,13 @@ using Timer = MiniGameTest;
 TEST_F(Timer, FillsAndHidesItselfAndADurationOfZeroIsFull) {
     Play("4.House");
     auto& timer = Service<TimerFeatureSystem>();
+    const ClipListener tick("sounds/sfx/TimerTick.ogg");
     timer.Start(2);
     Step(61);
     EXPECT_EQ(DigitsIn("TimerFeatureView", "Progress"), "50");
     Step(61);
     EXPECT_FALSE(timer.View().IsShown());
+    EXPECT_EQ(tick.times, 2) << "a tick as each second begins";
     timer.Start(0);
     EXPECT_EQ(DigitsIn("TimerFeatureView", "Progress"), "100");
 }

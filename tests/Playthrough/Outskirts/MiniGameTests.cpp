@@ -2,6 +2,7 @@
 #include "Engine/Rendering/Effects.h"
 #include "Engine/Rendering/Renderer.h"
 #include "OutskirtsTest.h"
+#include "Support/ClipListener.h"
 
 #include "CodeBase/Gameplay/Endings/EndingView.h"
 #include "CodeBase/GameplayFeatures/FeatureState.h"
@@ -114,11 +115,14 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     Service<Inventory::IAddItemSystem>().AddNewItem("FishingRod");
     Begin("PondGame/Water");
     const float top = Find("PondGame/Hook").Position().y;
+    const ClipListener reel("sounds/sfx/Reel.ogg");
     Solutions::HookAt(bot, "SunkenSponge");
     bot.WaitUntil("the sponge to come up", [] { return !Find("SunkenSponge").IsActiveSelf(); });
+    EXPECT_EQ(reel.times, 1);
     bot.Press("DropHook");
     bot.Wait(0.3f);
     Leave();
+    EXPECT_EQ(reel.times, 1) << "a hook left in mid-drop winds up unheard";
     EXPECT_FALSE(IsSet("ShedKeyFished"));
 
     Begin("PondGame/Water");

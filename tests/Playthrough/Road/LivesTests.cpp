@@ -1,3 +1,5 @@
+#include "CodeBase/Gameplay/Endings/EndingView.h"
+#include "CodeBase/Settings/AudioService.h"
 #include "Playthrough/Road/RoadTest.h"
 
 namespace CodeBase::Testing {
@@ -75,6 +77,35 @@ TEST_F(Lives, GivingUpIsAnEndingThatIsSaved) {
     Reopen();
     Boot();
     EXPECT_TRUE(IsGameOverSaved());
+}
+
+// The house's music makes way for the ending's, which plays through the music's group and ends with the panel.
+TEST_F(Lives, TheEndingPanelBringsItsOwnMusicAndTakesItAway) {
+    const auto level = [](const char* group) {
+        return Subsystem<AssetStore>().Load<AudioMixer>("AudioMixer")->Level(group);
+    };
+    PlayFromMenu(Hard);
+    GetCaught();
+    ExpectPutBack(1);
+    GetCaught();
+    AwaitPanel("CaptureView");
+    bot.Press("CaptureView/GiveUp");
+    AwaitPanel("EndingView");
+    const Ref<AudioSource> music = FindComponent<Gameplay::EndingView>()->Owner().GetComponent<AudioSource>();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->Clip(), Subsystem<AssetStore>().Load<AudioClip>("sounds/music/Ending.ogg"));
+    EXPECT_EQ(music->Group(), "Master/Music");
+    bot.Wait(2);
+    for (const char* track : {"Master/Music/Main", "Master/Music/Search", "Master/Music/Pursuit", "Master/Music/Decoy"})
+        EXPECT_EQ(level(track), AudioMixer::Silence) << track;
+    Service<Settings::IAudioService>().SetMuteMusic(true);
+    EXPECT_EQ(level("Master/Music"), AudioMixer::Silence);
+    Service<Settings::IAudioService>().SetMuteMusic(false);
+
+    LeaveToMenu("EndingView/MainMenu");
+    EXPECT_FALSE(music && music->IsPlaying());
+    EXPECT_EQ(level("Master/Music/Main"), 0);
 }
 
 TEST_F(Lives, OnlyTheFirstOfTwoAnswersCounts) {

@@ -51,14 +51,20 @@ bool DoorDetector::IsOnPath(const Bounds& bounds) const {
 }
 
 void NpcProjectileDetector::Describe(Type<NpcProjectileDetector>& type) {
-    type.Base<Component>().Field("projectileTag", &NpcProjectileDetector::projectileTag);
+    type.Base<Component>()
+        .Field("projectileTag", &NpcProjectileDetector::projectileTag)
+        .Field("audioSource", &NpcProjectileDetector::audioSource)
+        .Field("hitSound", &NpcProjectileDetector::hitSound);
 }
 
 void NpcProjectileDetector::OnTriggerEnter(Collider& other) {
     constexpr float MinSpeed = 0.01f;
     const Ref<Rigidbody> body = other.AttachedRigidbody();
-    if (other.Owner().Tag() == projectileTag && body && glm::length(body->Velocity()) >= MinSpeed)
-        _isShot = true;
+    if (other.Owner().Tag() != projectileTag || !body || glm::length(body->Velocity()) < MinSpeed)
+        return;
+    _isShot = true;
+    if (audioSource && hitSound)
+        audioSource->PlayOneShot(hitSound);
 }
 
 } // namespace CodeBase::Ai

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Interactive/DualStateInteractor.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/Contacts.h"
 
@@ -45,6 +46,9 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     std::string projectileTag = "Projectile";
+    Ref<AudioSource> audioSource;
+    /// Heard from the NPC at each hit.
+    Ref<AudioClip> hitSound;
 
     bool _isShot = false;
 };

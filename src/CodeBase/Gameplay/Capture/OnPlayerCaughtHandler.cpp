@@ -10,9 +10,11 @@ void OnPlayerCaughtHandler::Describe(Type<OnPlayerCaughtHandler>& type) {
         .Inject(&OnPlayerCaughtHandler::Init);
 }
 
-void OnPlayerCaughtHandler::Init(CaptureSystem& captureSystem, Environment::IBackgroundMusicService& music) {
+void OnPlayerCaughtHandler::Init(CaptureSystem& captureSystem, Environment::IBackgroundMusicService& music,
+                                 Settings::ISfxService& sfx) {
     _captureSystem = captureSystem;
     _music = music;
+    _sfx = sfx;
 }
 
 void OnPlayerCaughtHandler::OnCreate() {
@@ -25,6 +27,7 @@ void OnPlayerCaughtHandler::PlayerCaught(Ai::Npc& catcher) {
         return;
     _currentNpc = catcher;
     _music->PlayMainMusic();
+    _sfx->PlaySfxAsync(Settings::SfxType::Capture);
     _captureSystem->PlayerCaught(this);
 }
 

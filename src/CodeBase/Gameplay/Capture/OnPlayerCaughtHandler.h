@@ -3,6 +3,7 @@
 #include "CodeBase/Ai/Npc.h"
 #include "CodeBase/Environment/BackgroundMusicService.h"
 #include "CodeBase/Gameplay/Capture/CaptureSystem.h"
+#include "CodeBase/Settings/SfxService.h"
 
 namespace CodeBase::Gameplay {
 
@@ -11,7 +12,7 @@ class OnPlayerCaughtHandler : public Component {
 public:
     static void Describe(Type<OnPlayerCaughtHandler>& type);
 
-    void Init(CaptureSystem& captureSystem, Environment::IBackgroundMusicService& music);
+    void Init(CaptureSystem& captureSystem, Environment::IBackgroundMusicService& music, Settings::ISfxService& sfx);
     void DisableNpc() const;
     Task<> ResetNpc();
 
@@ -30,6 +31,7 @@ private:
     Ref<Ai::Npc> _currentNpc;
     Ref<CaptureSystem> _captureSystem;
     Ref<Environment::IBackgroundMusicService> _music;
+    Ref<Settings::ISfxService> _sfx;
     bool _caughtRequested = false;
 };
 

@@ -57,9 +57,13 @@ void LockComponent::SetPartsActive(bool active) {
         part->SetActive(active);
 }
 
+void LockComponent::PlaySound(const Ref<AudioClip>& clip) const {
+    if (audioSource && clip)
+        audioSource->PlayOneShot(clip);
+}
+
 void LockComponent::LockPartInteracted(LockPart& part, int value) {
-    if (audioSource && interactionSound)
-        audioSource->PlayOneShot(interactionSound);
+    PlaySound(interactionSound);
     HandleInteraction(part, value);
 }
 

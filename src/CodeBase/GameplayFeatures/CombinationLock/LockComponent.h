@@ -44,6 +44,7 @@ public:
 
 protected:
     virtual void HandleInteraction(LockPart& part, int value) = 0;
+    void PlaySound(const Ref<AudioClip>& clip) const;
     virtual void OnInit() {}
 
 private:

@@ -17,6 +17,7 @@ public:
             .Field("deleteAll", &DigitalLockComponent::deleteAll)
             .Field("deleteOne", &DigitalLockComponent::deleteOne)
             .Field("displayText", &DigitalLockComponent::displayText)
+            .Field("wrongSound", &DigitalLockComponent::wrongSound)
             .Method("UpdateDisplay", &DigitalLockComponent::UpdateDisplay);
     }
 
@@ -34,12 +35,16 @@ private:
             UpdateDisplay();
             if (_currentInput == PasswordString())
                 OnUnlock();
+            else if (_currentInput.size() == MaxLength)
+                PlaySound(wrongSound);
         }
     }
 
     Ref<LockPart> deleteAll;
     Ref<LockPart> deleteOne;
     Ref<Text> displayText;
+    /// Heard when the last digit of a wrong code goes in.
+    Ref<AudioClip> wrongSound;
 
     std::string _currentInput;
 };

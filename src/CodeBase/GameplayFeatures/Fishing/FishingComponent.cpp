@@ -14,6 +14,7 @@ void FishingComponent::Describe(Type<FishingComponent>& type) {
         .Field("requiredTargets", &FishingComponent::requiredTargets)
         .Field("dropEvent", &FishingComponent::dropEvent)
         .Field("catchEvent", &FishingComponent::catchEvent)
+        .Field("reelEvent", &FishingComponent::reelEvent)
         .Method("Completed", &FishingComponent::Completed);
 }
 

@@ -25,6 +25,8 @@ public:
     Event<FishingComponent&> OnCompleted;
     DesignerEvent dropEvent;
     DesignerEvent catchEvent;
+    /// The hook starts to wind back up, with a catch or from the bottom.
+    DesignerEvent reelEvent;
 
 private:
     Ref<SceneObject> hook;

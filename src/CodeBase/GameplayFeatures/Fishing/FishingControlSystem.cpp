@@ -63,13 +63,16 @@ void FishingControlSystem::Drop(float distance) {
         target->OnHooked(_game->Hook());
         _state = HookState::Returning;
         _game->catchEvent();
+        _game->reelEvent();
         return;
     }
     const float bottom = _startY - _game->MaxDepth();
     const float y = std::max(_game->Hook().LocalPosition().y - distance, bottom);
     SetHeight(y);
-    if (y == bottom)
+    if (y == bottom) {
         _state = HookState::Returning;
+        _game->reelEvent();
+    }
 }
 
 void FishingControlSystem::Return(float distance) {

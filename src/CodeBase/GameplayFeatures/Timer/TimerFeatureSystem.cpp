@@ -27,6 +27,7 @@ void TimerFeatureSystem::Start(float duration) {
     _currentTime = 0;
     View().Show();
     ShowProgress();
+    _sfx.PlaySfxAsync(Settings::SfxType::TimerTick);
 }
 
 void TimerFeatureSystem::Hide() {
@@ -37,10 +38,13 @@ void TimerFeatureSystem::Hide() {
 void TimerFeatureSystem::Tick(float deltaTime) {
     if (!_isRunning)
         return;
+    const float before = _currentTime;
     _currentTime += deltaTime;
     ShowProgress();
     if (_currentTime >= _startTime)
         Hide();
+    else if (std::floor(_currentTime) > std::floor(before))
+        _sfx.PlaySfxAsync(Settings::SfxType::TimerTick);
 }
 
 void RegisterTimer(Runtime& runtime) {

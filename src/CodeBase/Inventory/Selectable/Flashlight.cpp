@@ -7,7 +7,8 @@ namespace CodeBase::Inventory {
 void FlashlightUseBehaviour::Describe(Type<FlashlightUseBehaviour>& type) {
     type.Base<ItemUseBehaviour>()
         .Field("lightSource", &FlashlightUseBehaviour::lightSource)
-        .Field("falloffFactor", &FlashlightUseBehaviour::falloffFactor);
+        .Field("falloffFactor", &FlashlightUseBehaviour::falloffFactor)
+        .Field("switchClip", &FlashlightUseBehaviour::switchClip);
 }
 
 void FlashlightUseBehaviour::OnUse() {
@@ -15,6 +16,13 @@ void FlashlightUseBehaviour::OnUse() {
         return;
     lightSource->SetEnabled(!lightSource->IsEnabled());
     lightSource->IsEnabled() ? WriteCone() : ResetCone();
+    Click();
+}
+
+void FlashlightUseBehaviour::Click() const {
+    const Ref<AudioSource> holder = Owner().Parent() ? Owner().Parent()->GetComponentInParent<AudioSource>() : nullptr;
+    if (holder && switchClip)
+        holder->PlayOneShot(switchClip);
 }
 
 void FlashlightUseBehaviour::OnLateUpdate() {

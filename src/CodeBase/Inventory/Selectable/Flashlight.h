@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Inventory/Selectable/SelectableItem.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Rendering/Lighting.h"
 
 namespace CodeBase::Inventory {
@@ -12,6 +13,9 @@ public:
 
     /// Switches the light on or off.
     void OnUse() override;
+    /// Taken out or put away, it clicks if it shines.
+    void OnEquip() override { ClickIfLit(); }
+    void OnUnequip() override { ClickIfLit(); }
 
 private:
     /// Late, so that the cone does not trail the view.
@@ -19,10 +23,17 @@ private:
     /// Put away, or picked up from where it lay lit.
     void OnDisable() override { ResetCone(); }
     void WriteCone() const;
+    void Click() const;
+    void ClickIfLit() const {
+        if (lightSource && lightSource->IsEnabled())
+            Click();
+    }
     static void ResetCone();
 
     Ref<Light> lightSource;
     float falloffFactor = 0.2f;
+    /// Heard at each switch, on and off, from the holder's source: the torch's own goes quiet as it is put away.
+    Ref<AudioClip> switchClip;
 };
 
 } // namespace CodeBase::Inventory

@@ -1,0 +1,80 @@
+#include "CodeBase/Ai/Points/NpcDecoy.h"
+#include "Engine/Audio/AudioWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Playthrough/Vantor/VantorTest.h"
+
+namespace CodeBase::Testing {
+namespace {
+
+constexpr Vec3 OnTheLanding{8.2f, 3.2f, 11};
+
+/// Every sound that starts in the house, with the mixer group that it goes through.
+class HouseSounds : public VantorTest {
+protected:
+    void ListenFromNowOn() {
+        Subsystem<AudioWorld>().OnVoiceStarted.Subscribe(this, [this](const std::shared_ptr<Voice>& voice) {
+            heard.emplace_back(voice->clip, voice->source ? voice->source->Group() : "");
+        });
+    }
+
+    /// How often that clip has started, and that every start went through the effects' group.
+    int TimesHeard(const char* clip) const {
+        const Ref<AudioClip> wanted = Subsystem<AssetStore>().Load<AudioClip>(clip);
+        int times = 0;
+        for (const auto& [each, group] : heard)
+            if (each == wanted) {
+                EXPECT_EQ(group, "Master/SFX") << clip;
+                ++times;
+            }
+        return times;
+    }
+
+    static void ShootHim() {
+        SceneObject& berry = CreateSceneObject("Berry");
+        berry.SetTag("Projectile");
+        berry.SetPosition(HisPosition() + Vec3(0, 2.3f, 0));
+        berry.AddComponent<SphereCollider>().SetRadius(0.03f);
+        berry.AddComponent<Rigidbody>().SetVelocity({0, -5, 0});
+        DestroyAfter(berry, 0.3f);
+    }
+
+    std::vector<std::pair<Ref<AudioClip>, std::string>> heard;
+};
+
+// He goes on seeing the player for seconds on end: the sting belongs to the moment he first does.
+TEST_F(HouseSounds, HeIsHeardToSpotToBeHitAndToGrabOnceEach) {
+    EnterHouse();
+    ListenFromNowOn();
+    PutPlayer(OnTheLanding);
+    Find<Ai::NpcDecoy>("TelevisionDecoy").DrawAttention();
+    AwaitState(State::SpottedPlayer);
+    Run(1.5f);
+    EXPECT_EQ(TimesHeard("sounds/sfx/Spotted.ogg"), 1);
+    EXPECT_EQ(TimesHeard("sounds/sfx/Stun.ogg"), 0);
+
+    ShootHim();
+    AwaitState(State::Stunned, 1);
+    EXPECT_EQ(TimesHeard("sounds/sfx/Stun.ogg"), 1);
+    EXPECT_EQ(TimesHeard("sounds/sfx/Capture.ogg"), 0);
+
+    PutPlayer(HisPosition() + Vantor().Owner().Forward() * 1.0f);
+    ASSERT_TRUE(RunUntil([] { return Vantor().Detector().IsPlayerCaught(); }, 12));
+    Run(1);
+    EXPECT_EQ(TimesHeard("sounds/sfx/Capture.ogg"), 1);
+}
+
+// The hum runs for as long as the decoy does, and the ding ends it.
+TEST_F(HouseSounds, TheMicrowaveDingsWhenItsTimeIsUp) {
+    EnterHouse();
+    ListenFromNowOn();
+    PutPlayer(Find("PatrolKitchen").Position());
+    bot.Use("MicrowaveSet");
+    Run(29);
+    EXPECT_TRUE(Find<AudioSource>("MicrowaveSet/Sound").IsPlaying());
+    EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveDing.ogg"), 0);
+    ASSERT_TRUE(RunUntil([] { return !Find("MicrowaveSet/Sound").IsActiveSelf(); }, 30));
+    EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveDing.ogg"), 1);
+}
+
+} // namespace
+} // namespace CodeBase::Testing
