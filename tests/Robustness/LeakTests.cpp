@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(Leaks, FiftyLevelChangesAndRestartsLeaveNothingBehind) {
-    constexpr std::size_t HeapSlack = 64 * 1024;
+    constexpr std::size_t HeapSlack = std::size_t{64} * 1024;
     PlayFromMenu(Guest);
     PlayRound();
     const Census first = Count();

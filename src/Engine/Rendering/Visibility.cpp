@@ -41,8 +41,8 @@ void Visibility::AddOccluder(const Triangle& triangle, const Mat4& toClip) {
     std::array<Vec3, 4> polygon;
     std::size_t count = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        const Vec4 from = clip[i];
-        const Vec4 to = clip[(i + 1) % 3];
+        const Vec4& from = clip[i];
+        const Vec4& to = clip[(i + 1) % 3];
         const float fromInside = from.z + from.w;
         const float toInside = to.z + to.w;
         if (fromInside >= 0)
