@@ -18,9 +18,16 @@ install_packages() {
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' | sort -u) | xargs)
     [ -n "$missing" ] || return 0
 
-    echo "Installing the missing packages: $missing"
     local as_root=()
-    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    if [ "$(id -u)" != 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Off Air needs these packages. Install them as root, then run this again:" >&2
+            echo "    apt-get install $missing" >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing the missing packages: $missing"
     "${as_root[@]}" apt-get update -qq
     # shellcheck disable=SC2086
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing

@@ -271,6 +271,9 @@ def build_car_course(room):
     room.camera("CameraCarJump", (15.2, 0.6, 1.95), (19, 0.1, 1.95))
 
 
+DIMMED = 0.35
+
+
 if __name__ == "__main__":
     basement = Level("Basement", grid_bounds=((0.5, 0.4, -1.5), (24.5, 2.4, 12.5)), ambient=(0.028, 0.032, 0.05))
     cellar = Room(basement, "Cellar", (0, 0, 7, 6), RED_BRICK, height=3.4)
@@ -298,4 +301,11 @@ if __name__ == "__main__":
     joists(crawlspace, 0.08)
     for room in basement.areas:
         room.build()
+    # A basement is dark: the bulbs give just enough to see shapes by, and the torch does the rest. The crawlspace,
+    # where the toy car is driven from afar, keeps its light.
+    x0, z0, x1, z1 = crawlspace.bounds
+    for lamp in basement.lamps:
+        x, _, z = lamp.position
+        if not (x0 <= x <= x1 and z0 <= z <= z1):
+            lamp.colour = tuple(value * DIMMED for value in lamp.colour)
     bake(basement)

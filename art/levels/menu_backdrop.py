@@ -22,7 +22,8 @@ if __name__ == "__main__":
     desk.moved(-0.95, 0, 1.35, 30).put(studio.gaming_chair()).mark("MenuSeat")
     room.at(6.4, 4.2).show(clutter.round_rug(1.5, p.CHARCOAL, "#7a5cc8", p.CHARCOAL, "#3fa8b8"))
     room.at(5.1, 4.9).show(clutter.pizza_boxes(3), clutter.cans(2).at(0.35, 0, -0.2))
-    studio.ring_light(room.at(8.45, 5.2, 235))
+    # The ring light's lamp without its stand and ring, which from here would circle his head like a halo.
+    room.at(8.45, 5.2, 235).light((0, 1.72, 0.1), lamps.NEUTRAL, 2.2, 0.15, 6, (0, -0.25, 1))
     room.north(4.45, 1.8).show(clutter.poster("Gamepad", 0.85, p.CHARCOAL))
     room.at(4.3, 5.5).show(clutter.plant(1.1, p.SLATE))
     window(room.east(4.7), width=1.2, curtains=p.CHARCOAL)

@@ -22,9 +22,12 @@ bool IsRunning(const Runtime& runtime) {
     return !interrupted && !runtime.IsQuitting();
 }
 
+/// Nothing waits for a display here, so each frame is finished before the next, or they would pile up in the driver.
 void RunFixedFrames(Runtime& runtime, int count) {
-    for (int frame = 0; frame < count && IsRunning(runtime); ++frame)
+    for (int frame = 0; frame < count && IsRunning(runtime); ++frame) {
         runtime.Step(1.0f / 60);
+        Graphics::Finish();
+    }
 }
 
 void RunInRealTime(Runtime& runtime, const Window& window) {

@@ -24,11 +24,11 @@ protected:
         std::size_t objects = 0, components = 0, assets = 0, heap = 0;
     };
 
-    static constexpr int ChangesPerRound = 4;
+    static constexpr int ChangesPerRound = 6;
 
-    /// To the yard and back, out to the menu, and into a new playthrough.
+    /// To the yard and back, down to the basement and back, out to the menu, and into a new playthrough.
     void PlayRound() {
-        for (const char* door : {"YardDoor", "HouseDoor"}) {
+        for (const char* door : {"YardDoor", "HouseDoor", "BasementDoor", "HouseDoor"}) {
             bot.Use(door);
             AwaitLevel();
         }

@@ -28,6 +28,8 @@ protected:
     void WaitForLoading();
     /// Ends the game and opens it again with the same store, not yet started.
     void Reopen(std::uint64_t seed = 1);
+    /// Where the store keeps its file.
+    const std::filesystem::path& SaveFolder() const { return _saves.Path(); }
 
     /// A service as the innermost scope that is built sees it.
     template <class T>

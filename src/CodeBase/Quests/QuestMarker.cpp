@@ -6,6 +6,9 @@ void QuestMarker::Describe(Type<QuestMarker>& type) {
     type.Base<Component>()
         .Field("questID", &QuestMarker::questID)
         .Field("viewportPadding", &QuestMarker::viewportPadding)
+        .Field("distance", &QuestMarker::distance)
+        .Field("above", &QuestMarker::above)
+        .Field("below", &QuestMarker::below)
         .Inject(&QuestMarker::Init);
 }
 
@@ -23,6 +26,27 @@ Vec2 QuestMarker::EdgePoint(Vec3 viewportPoint, float padding) {
     return 0.5f + offset * ((0.5f - padding) / longer);
 }
 
+int QuestMarker::FloorOf(float rise) {
+    // A standing eye is 1.6 m above its floor and about as far below the ceiling; a high shelf or a crouch keeps the
+    // target within these bounds, while the next floor, up or down, lies beyond them.
+    constexpr float AboveCeiling = 1.5f;
+    constexpr float BelowFloor = -2.0f;
+    return rise > AboveCeiling ? 1 : rise < BelowFloor ? -1 : 0;
+}
+
+void QuestMarker::ShowWhere(Vec3 eye, Vec3 target) {
+    if (distance) {
+        const long metres = std::max(1L, std::lround(glm::distance(eye, target)));
+        if (std::exchange(_shownMetres, metres) != metres)
+            distance->SetArgument("metres", std::to_string(metres));
+    }
+    const int floor = FloorOf(target.y - eye.y);
+    if (above)
+        above->SetActive(floor > 0);
+    if (below)
+        below->SetActive(floor < 0);
+}
+
 void QuestMarker::OnLateUpdate() {
     // The markers within items are not injected.
     const Ref<Camera> camera = _camera ? _camera : Camera::Main();
@@ -31,6 +55,7 @@ void QuestMarker::OnLateUpdate() {
     Owner().SetLocalPosition(_home);
     const Vec3 point = camera->WorldToViewportPoint(Owner().Position());
     const Vec3 eye = camera->Owner().Position();
+    ShowWhere(eye, Owner().Position());
     if (point.z <= 0 || point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1) {
         const Vec3 edge = camera->ScreenToWorldPoint(Vec3(EdgePoint(point, viewportPadding) * camera->PixelSize(), 1));
         Owner().SetPosition(MoveTowards(eye, edge, camera->farClip));

@@ -21,6 +21,7 @@ void DifficultyConfig::Describe(Type<DifficultyConfig>& type) {
         .Field("sittingDetectionRadius", &DifficultyConfig::sittingDetectionRadius)
         .Field("standingDetectionRadius", &DifficultyConfig::standingDetectionRadius)
         .Field("fovAngle", &DifficultyConfig::fovAngle)
+        .Field("nearSightDistance", &DifficultyConfig::nearSightDistance)
         .Field("hearingRadius", &DifficultyConfig::hearingRadius)
         .Field("lifeCount", &DifficultyConfig::lifeCount);
 }

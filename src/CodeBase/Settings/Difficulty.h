@@ -26,6 +26,7 @@ public:
     float SittingDetectionRadius() const { return sittingDetectionRadius; }
     float StandingDetectionRadius() const { return standingDetectionRadius; }
     float FovAngle() const { return fovAngle; }
+    float NearSightDistance() const { return nearSightDistance; }
     float HearingRadius() const { return hearingRadius; }
     int LifeCount() const { return lifeCount; }
 
@@ -45,6 +46,8 @@ private:
     float sittingDetectionRadius = 1;
     float standingDetectionRadius = 2;
     float fovAngle = 90;
+    /// Within this distance the NPC sees whatever is in front of it, however narrow its `fovAngle`.
+    float nearSightDistance = 0;
     float hearingRadius = 6;
     int lifeCount = 3;
 };

@@ -48,11 +48,6 @@ void Rigidbody::SetKinematic(bool value) {
     OnEnable();
 }
 
-void Rigidbody::SetUseGravity(bool value) {
-    useGravity = value;
-    _proxy->needsAssembly = true;
-}
-
 Vec3 Rigidbody::Position() const {
     _proxy->FollowObject();
     return FromBullet(_proxy->Pose().getOrigin());

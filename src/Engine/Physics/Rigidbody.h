@@ -22,10 +22,7 @@ public:
     ~Rigidbody() override;
 
     float Mass() const { return mass; }
-    bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
-    bool UsesGravity() const { return useGravity; }
-    void SetUseGravity(bool value);
 
     /// The simulated pose. The object is drawn up to one fixed step behind it.
     Vec3 Position() const;

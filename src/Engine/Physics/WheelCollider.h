@@ -18,15 +18,11 @@ public:
     static void Describe(Type<WheelCollider>& type);
 
     /// Torques are in newton metres.
-    float MotorTorque() const { return _motorTorque; }
     void SetMotorTorque(float value) { _motorTorque = value; }
-    float BrakeTorque() const { return brakeTorque; }
     void SetBrakeTorque(float value) { brakeTorque = value; }
     /// Positive turns right.
-    float SteerAngle() const { return _steerAngle; }
     void SetSteerAngle(float degrees) { _steerAngle = degrees; }
     /// The greatest sideways force, as a multiple of the load on the wheel.
-    float SidewaysStiffness() const { return sidewaysStiffness; }
     void SetSidewaysStiffness(float value) { sidewaysStiffness = value; }
 
     bool IsGrounded() const { return _isGrounded; }

@@ -70,8 +70,16 @@ void Preferences::Open(const fs::path& folder) {
         std::ostringstream text;
         text << file.rdbuf();
         const Json store = Json::Parse(text.str(), _file.string());
-        for (const auto& [key, value] : store.Fields())
-            _values[key] = value.AsString();
+        if (!store.IsObject())
+            throw Error("the file does not hold a set of named values");
+        // One damaged record should not cost the player every other one: it alone is dropped.
+        for (const auto& [key, value] : store.Fields()) {
+            if (value.IsString())
+                _values[key] = value.AsString();
+            else
+                Logger::Warning(
+                    fmt::format("The saved value \"{}\" in {} is not text; it is dropped.", key, _file.string()));
+        }
     } catch (const Error& error) {
         _values.clear();
         MoveAside(error.what());

@@ -16,7 +16,6 @@ public:
     static Ref<Camera> Main();
 
     /// Vertical, in degrees.
-    float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
 
     Vec2 PixelSize() const;

@@ -9,13 +9,31 @@
 #include "Engine/Rendering/RenderWorld.h"
 
 namespace Engine {
+namespace {
+
+bool capturing = false;
+
+struct Capturing {
+    Capturing() { capturing = true; }
+    Capturing(const Capturing&) = delete;
+    Capturing& operator=(const Capturing&) = delete;
+    ~Capturing() { capturing = false; }
+};
+
+/// A minimised window shows nothing, so nothing is drawn for it unless a picture is asked for.
+bool IsWorthDrawing() {
+    const Window* window = Runtime::Current().Find<Window>();
+    return window && (capturing || !window->IsMinimized());
+}
+
+} // namespace
 
 bool Graphics::IsAvailable() {
     return Runtime::Current().Find<Window>() != nullptr;
 }
 
 void Graphics::DrawOverlay(const TriangleBatch& batch) {
-    if (IsAvailable())
+    if (IsWorthDrawing())
         Subsystem<Gl::Device>().DrawOverlay(batch);
 }
 
@@ -23,6 +41,7 @@ Bitmap Graphics::Capture() {
     if (!IsAvailable())
         throw Error("There is no window to take a picture of");
     // What was presented cannot be read any more.
+    const Capturing scope;
     for (const Phase phase : {Phase::Draw, Phase::DrawOverlay})
         Runtime::Current().On(phase)();
     return Subsystem<Gl::Device>().ReadScreen();
@@ -71,7 +90,7 @@ void RegisterRendering(Runtime& runtime) {
         store.AddImporter(extension, &Picture::Import);
     }
     runtime.On(Phase::Draw).Subscribe(&runtime.Get<RenderWorld>(), [] {
-        if (Graphics::IsAvailable())
+        if (IsWorthDrawing())
             Subsystem<Gl::Device>().DrawCameras();
     });
 }

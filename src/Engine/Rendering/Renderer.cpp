@@ -38,13 +38,6 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
         .Check(&MeshRenderer::AddMissingMaterials);
 }
 
-void MeshRenderer::SetMesh(Ref<Mesh> value) {
-    mesh = std::move(value);
-    materials.clear();
-    _morphWeights.clear();
-    AddMissingMaterials();
-}
-
 void MeshRenderer::AddMissingMaterials() {
     if (!mesh)
         return;

@@ -34,7 +34,6 @@ public:
     static void Describe(Type<MeshRenderer>& type);
 
     const Ref<Mesh>& GetMesh() const { return mesh; }
-    void SetMesh(Ref<Mesh> value);
     const Ref<Texture>& Lightmap() const { return lightmap; }
     Bounds WorldBounds() const override;
 

@@ -45,10 +45,31 @@ TEST_F(Store, AChangeIsWrittenWithinASecondAndAtExitButAnUnchangedValueNever) {
 }
 
 TEST_F(Store, AnUnreadableFileIsMovedAsideAndReported) {
-    std::ofstream(file) << R"({"a": "1", "b": 2})";
-    EXPECT_EQ(Open().GetString("a"), "");
-    EXPECT_EQ(TextOf(file.string() + ".unreadable"), R"({"a": "1", "b": 2})");
-    EXPECT_THAT(logLines, Contains(HasSubstr("The saved data cannot be read")));
+    for (const std::string text : {R"({"a": "1", "b": )", R"(["a", "1"])", R"("a")"}) {
+        SCOPED_TRACE(text);
+        fs::remove(file.string() + ".unreadable");
+        std::ofstream(file) << text;
+        logLines.clear();
+        EXPECT_EQ(Open().GetString("a"), "");
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(TextOf(file.string() + ".unreadable"), text);
+        EXPECT_THAT(logLines, Contains(HasSubstr("The saved data cannot be read")));
+    }
+}
+
+TEST_F(Store, OneDamagedValueIsDroppedAndTheOthersAreKept) {
+    std::ofstream(file) << R"({"ProgressSavedData": "1", "GraphicsSettings": 0, "CollectiblesData": "1", "x": null})";
+    Preferences& store = Open();
+    EXPECT_EQ(store.GetString("ProgressSavedData"), "1");
+    EXPECT_EQ(store.GetString("CollectiblesData"), "1");
+    EXPECT_EQ(store.GetString("GraphicsSettings"), "");
+    EXPECT_THAT(logLines, Contains(HasSubstr("\"GraphicsSettings\"")));
+    EXPECT_THAT(logLines, Contains(HasSubstr("\"x\"")));
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
+
+    store.SetString("GraphicsSettings", "{}");
+    Run(1);
+    EXPECT_EQ(TextOf(file), "{\"CollectiblesData\":\"1\",\"GraphicsSettings\":\"{}\",\"ProgressSavedData\":\"1\"}\n");
 }
 
 TEST_F(Store, AFailedWriteWarnsLeavesTheOldFileAndIsTriedAgain) {

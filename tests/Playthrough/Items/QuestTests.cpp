@@ -120,6 +120,30 @@ TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {
     EXPECT_FALSE(ShownMarker());
 }
 
+TEST_F(Hints, AMarkerSaysHowFarItsTargetIsAndOnWhichFloor) {
+    Enter("4.House"); // Upstairs, in the guest room, where the first hint leads down to the dead torch.
+    bot.Tap(Key::I);
+    bot.WaitUntil("a marker", [] { return static_cast<bool>(ShownMarker()); });
+    const SceneObject& sign = *ShownMarker()->Owner().Find("Sign");
+    const SceneObject& torch = Service<Inventory::InventorySystem>().GetItem("TorchDead").Owner();
+    const auto expectShown = [&](bool above, bool below) {
+        bot.Step(2);
+        const float metres = std::stof(sign.Find("Distance")->GetComponentInChildren<Text>()->GetText());
+        EXPECT_NEAR(metres, glm::distance(Camera::Main()->Owner().Position(), torch.Position()), 1);
+        EXPECT_EQ(sign.Find("Above")->IsActiveSelf(), above);
+        EXPECT_EQ(sign.Find("Below")->IsActiveSelf(), below);
+    };
+    expectShown(false, true);
+    Service<Player::IPlayerHandler>().SetPlayerPositionAndRotation(torch.Position() + Vec3(1.5f, 0, 0), {});
+    expectShown(false, false);
+}
+
+TEST(QuestMarker, TellsTheFloorAboveAndBelowFromItsOwn) {
+    // How far the target is above the eye: a high shelf, the floor beneath a crouch, then the next floors.
+    for (const auto& [rise, floor] : {std::pair{1.2f, 0}, {-0.9f, 0}, {-1.7f, 0}, {1.7f, 1}, {-2.6f, -1}, {-4.5f, -1}})
+        EXPECT_EQ(QuestMarker::FloorOf(rise), floor) << rise;
+}
+
 TEST(QuestMarker, SitsAtTheEdgeTowardsItsTarget) {
     const std::pair<Vec3, Vec2> cases[] = {{{1.2f, 0.6f, 1}, {0.98f, 0.569f}},
                                            {{0.3f, 0.5f, -1}, {0.98f, 0.5f}},

@@ -1,5 +1,4 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
-#include "Engine/Physics/Rigidbody.h"
 #include "Engine/UI/Text.h"
 #include "Playthrough/Vantor/VantorTest.h"
 
@@ -10,6 +9,9 @@ namespace {
 constexpr float Upstairs = 3.2f;
 constexpr Vec3 BehindHim{13.2f, Upstairs, 9.8f};
 constexpr Vec3 OnTheLanding{8.2f, Upstairs, 11};
+// Beside his screen, 45 degrees to his right, within arm's length of his eyes; and a step further, and further aside.
+constexpr Vec3 AtArmsLength{16.55f, Upstairs, 8.95f};
+constexpr Vec3 FurtherAside{16.65f, Upstairs, 8.15f};
 
 class Encounter : public VantorTest {
 protected:
@@ -35,15 +37,6 @@ protected:
         bot.WaitUntil("the closet to hide the player",
                       [] { return Find<Ai::HidingPlace>("LivingRoomCloset").IsPlayerInside(); });
         bot.Move({});
-    }
-
-    static void ShootHim() {
-        SceneObject& berry = CreateSceneObject("Berry");
-        berry.SetTag("Projectile");
-        berry.SetPosition(HisPosition() + Vec3(0, 2.3f, 0));
-        berry.AddComponent<SphereCollider>().SetRadius(0.03f);
-        berry.AddComponent<Rigidbody>().SetVelocity({0, -5, 0});
-        DestroyAfter(berry, 0.3f);
     }
 };
 
@@ -95,6 +88,23 @@ TEST_F(Encounter, AWallHidesThePlayerWhomAnOpenDoorShows) {
     Find("StreamingRoomDoor/Leaf").GetComponentInParent<Interactive::DoorComponent>()->Open(false);
     EXPECT_FALSE(lookFrom(12.5f));
     EXPECT_TRUE(lookFrom(11));
+}
+
+class AtArmsLengthOn : public Encounter, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AtArmsLengthOn, HeSeesThePlayerBesideHisScreen) {
+    EnterHouse(GetParam());
+    PutPlayer(AtArmsLength, -90);
+    EXPECT_TRUE(RunUntil([] { return Vantor().Detector().IsPlayerSpotted(); }, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDifficultyThatReacts, AtArmsLengthOn, ::testing::Values(1, 2, 3));
+
+TEST_F(Encounter, OnEasyHeMissesThePlayerAStepFurtherAside) {
+    EnterHouse(Easy);
+    PutPlayer(FurtherAside, -90);
+    EXPECT_TRUE(KeepsWorking(12));
+    EXPECT_FALSE(Vantor().Detector().IsPlayerSpotted());
 }
 
 TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {

@@ -1,6 +1,5 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
 #include "Engine/Audio/AudioWorld.h"
-#include "Engine/Physics/Rigidbody.h"
 #include "Playthrough/Vantor/VantorTest.h"
 
 namespace CodeBase::Testing {
@@ -27,15 +26,6 @@ protected:
                 ++times;
             }
         return times;
-    }
-
-    static void ShootHim() {
-        SceneObject& berry = CreateSceneObject("Berry");
-        berry.SetTag("Projectile");
-        berry.SetPosition(HisPosition() + Vec3(0, 2.3f, 0));
-        berry.AddComponent<SphereCollider>().SetRadius(0.03f);
-        berry.AddComponent<Rigidbody>().SetVelocity({0, -5, 0});
-        DestroyAfter(berry, 0.3f);
     }
 
     std::vector<std::pair<Ref<AudioClip>, std::string>> heard;

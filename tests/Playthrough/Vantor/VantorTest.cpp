@@ -1,4 +1,6 @@
 #include "Playthrough/Vantor/VantorTest.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Rigidbody.h"
 
 namespace CodeBase::Testing {
 
@@ -16,6 +18,15 @@ void VantorTest::EnterHouse(int difficultyID) {
 std::string VantorTest::HisWork() {
     const auto point = Vantor().GraphAgent().Value<Ref<Ai::NpcPoint>>(Ai::Npc::CurrentPoint);
     return point && Vantor().GetNpcAnimator().IsPlayingClip() ? point->Owner().Name() : "";
+}
+
+void VantorTest::ShootHim() {
+    SceneObject& berry = CreateSceneObject("Berry");
+    berry.SetTag("Projectile");
+    berry.SetPosition(HisPosition() + Vec3(0, 2.3f, 0));
+    berry.AddComponent<SphereCollider>().SetRadius(0.03f);
+    berry.AddComponent<Rigidbody>().SetVelocity({0, -5, 0});
+    DestroyAfter(berry, 0.3f);
 }
 
 void VantorTest::PutPlayer(Vec3 position, float yaw) {

@@ -30,6 +30,8 @@ protected:
     void AwaitState(State state, float seconds = 10);
     /// Runs for that long, and says whether he has done nothing but work.
     bool KeepsWorking(float seconds);
+    /// Drops a berry on his head, as the shooter's would land.
+    static void ShootHim();
 
     Bot bot;
 };

@@ -19,6 +19,7 @@ void VisionSensor::Describe(Type<VisionSensor>& type) {
         .Field("eyePoint", &VisionSensor::eyePoint)
         .Field("radius", &VisionSensor::radius)
         .Field("viewAngle", &VisionSensor::viewAngle)
+        .Field("nearViewAngle", &VisionSensor::nearViewAngle)
         .Field("detectionMask", &VisionSensor::detectionMask)
         .Field("obstacleMask", &VisionSensor::obstacleMask)
         .Field("scanInterval", &VisionSensor::scanInterval)
@@ -28,6 +29,7 @@ void VisionSensor::Describe(Type<VisionSensor>& type) {
 void VisionSensor::SetDifficulty(const Settings::DifficultyConfig& difficulty) {
     radius = difficulty.PlayerDetectionDistance();
     viewAngle = difficulty.FovAngle();
+    nearSightDistance = difficulty.NearSightDistance();
 }
 
 void VisionSensor::OnUpdate() {
@@ -59,8 +61,9 @@ void VisionSensor::Scan() {
 
 bool VisionSensor::IsInViewCone(const SceneObject& target) const {
     const SceneObject& eye = EyePoint();
-    return glm::dot(Normalized(target.Position() - eye.Position()), eye.Forward()) >=
-           std::cos(viewAngle / 2 * DegToRad);
+    const Vec3 way = target.Position() - eye.Position();
+    const float angle = glm::length(way) <= nearSightDistance ? std::max(viewAngle, nearViewAngle) : viewAngle;
+    return glm::dot(Normalized(way), eye.Forward()) >= std::cos(angle / 2 * DegToRad);
 }
 
 bool VisionSensor::HasLineOfSight(const Collider& collider) const {

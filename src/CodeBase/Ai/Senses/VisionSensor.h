@@ -31,6 +31,9 @@ private:
     Ref<SceneObject> eyePoint;
     float radius = 10;
     float viewAngle = 120; ///< The whole cone.
+    /// The whole cone within `nearSightDistance`: at arm's length even a short-sighted NPC sees who stands before it.
+    float nearViewAngle = 150;
+    float nearSightDistance = 0; ///< From the difficulty.
     LayerMask detectionMask;
     LayerMask obstacleMask;
     float scanInterval = 0.2f;

@@ -18,7 +18,7 @@ struct Quality {
     int samples;
     int softwareSamples; ///< Smooth edges cost a graphics card little, and a software renderer half its speed.
 };
-constexpr std::array<Quality, 3> Qualities{{{0.6f, 0, 0}, {1, SmoothSamples, 0}, {1, SmoothSamples, SmoothSamples}}};
+constexpr std::array<Quality, 3> Qualities{{{0.5f, 0, 0}, {1, SmoothSamples, 0}, {1, SmoothSamples, SmoothSamples}}};
 
 void BeginScreen() {
     const Vec2Int size = Screen::Size();
