@@ -100,7 +100,7 @@ TEST_F(Content, EverySoundDecodesToItsEndAndCanBeHeard) {
             continue;
         const auto clip = Subsystem<AssetStore>().Load<AudioClip>(path);
         AudioDecoder decoder(*clip);
-        std::vector<std::int16_t> samples(4096 * decoder.Channels());
+        std::vector<std::int16_t> samples(std::size_t{4096} * decoder.Channels());
         std::size_t frames = 0;
         int peak = 0;
         for (std::size_t read; (read = decoder.Read(samples, false)) > 0;) {

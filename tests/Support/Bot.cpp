@@ -80,9 +80,11 @@ void Bot::Wait(float seconds) {
 }
 
 void Bot::WaitUntil(const std::string& what, const std::function<bool()>& condition, float seconds) {
-    for (; !condition(); Step())
-        if ((seconds -= _frameTime) < 0)
+    for (; !condition(); Step()) {
+        seconds -= _frameTime;
+        if (seconds < 0)
             Fail("waited in vain for " + what);
+    }
 }
 
 Vec3 Bot::Position() {

@@ -113,17 +113,17 @@ void PhysicsWorld::ReportTriggers() {
         if (collider)
             collider->Proxy().isStirred = false;
 
-    for (const auto& [a, b] : left) {
-        Tell<ITriggerListener>(a, b, [&](auto& each) { each.OnTriggerExit(*b); });
-        Tell<ITriggerListener>(b, a, [&](auto& each) { each.OnTriggerExit(*a); });
+    for (const Pair& pair : left) {
+        Tell<ITriggerListener>(pair.a, pair.b, [&](auto& each) { each.OnTriggerExit(*pair.b); });
+        Tell<ITriggerListener>(pair.b, pair.a, [&](auto& each) { each.OnTriggerExit(*pair.a); });
     }
     // An earlier listener may have switched either of them off.
     const auto isOn = [](const Ref<Collider>& collider) { return collider && collider->IsActiveAndEnabled(); };
-    for (const auto& [a, b] : entered) {
-        if (!isOn(a) || !isOn(b))
+    for (const Pair& pair : entered) {
+        if (!isOn(pair.a) || !isOn(pair.b))
             continue;
-        Tell<ITriggerListener>(a, b, [&](auto& each) { each.OnTriggerEnter(*b); });
-        Tell<ITriggerListener>(b, a, [&](auto& each) { each.OnTriggerEnter(*a); });
+        Tell<ITriggerListener>(pair.a, pair.b, [&](auto& each) { each.OnTriggerEnter(*pair.b); });
+        Tell<ITriggerListener>(pair.b, pair.a, [&](auto& each) { each.OnTriggerEnter(*pair.a); });
     }
 }
 

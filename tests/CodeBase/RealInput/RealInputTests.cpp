@@ -18,7 +18,7 @@ class Display {
 public:
     Display() : _server(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 320x180x24", "r")) {
         int number = 0;
-        if (std::fscanf(_server, "%d %d", &_process, &number) != 2)
+        if (!_server || std::fscanf(_server, "%d %d", &_process, &number) != 2)
             throw Error("Xvfb does not start");
         setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);

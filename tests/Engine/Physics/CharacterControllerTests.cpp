@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(CharacterControllerTest, ClimbsStairsAlongAWallToTheSamePlaceAtAnyFrameRate) {
-    for (float step = 0; step < 10; ++step)
+    for (int step = 0; step < 10; ++step)
         Box({0, 0.09f + 0.18f * step, 6 + 0.28f * step}, {4, 0.18f, 10});
     Box({1.1f, 3, 5}, {0.2f, 6, 20});
 

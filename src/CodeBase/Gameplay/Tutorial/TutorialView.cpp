@@ -6,21 +6,24 @@
 namespace CodeBase::Gameplay {
 namespace {
 
+/// Whether any button of the kind, up to `Last`, was pressed in this frame.
+template <auto Last>
+bool AnyPressed(const Devices& devices) {
+    for (int button = 0; button <= static_cast<int>(Last); ++button)
+        if (devices.Get(static_cast<decltype(Last)>(button)).pressed)
+            return true;
+    return false;
+}
+
 /// Whether the gamepad was used in this frame, the keyboard or mouse, or neither.
 std::optional<bool> GamepadInUse() {
     const Devices& devices = Subsystem<Devices>();
-    const auto anyPressed = [&]<class Button>(Button last) {
-        for (int button = 0; button <= static_cast<int>(last); ++button)
-            if (devices.Get(static_cast<Button>(button)).pressed)
-                return true;
-        return false;
-    };
     // The pad's pointer clicks with the mouse's button.
     if (devices.Get(Stick::Left) != Vec2(0) || devices.Get(Stick::Right) != Vec2(0) ||
-        anyPressed(PadButton::DpadRight) || Subsystem<PadPointer>().IsInUse())
+        AnyPressed<PadButton::DpadRight>(devices) || Subsystem<PadPointer>().IsInUse())
         return true;
     // Not the mouse's travel: locking the cursor moves it too.
-    if (anyPressed(MouseButton::Middle) || anyPressed(Key::F4))
+    if (AnyPressed<MouseButton::Middle>(devices) || AnyPressed<Key::F4>(devices))
         return false;
     return std::nullopt;
 }
