@@ -32,7 +32,7 @@ TEST_F(Ads, OffMobileEverythingIsGrantedAtOnceUnderACaptionInThePlayersLanguage)
     Boot("Empty");
     const auto caption = [] {
         const SceneObject& shown = Find("Ads/Caption");
-        return shown.IsActiveInHierarchy() ? shown.GetComponent<Text>()->GetText() : "";
+        return shown.IsActiveInHierarchy() ? shown.GetComponentInChildren<Text>()->GetText() : "";
     };
     AskForReward(*this);
     EXPECT_EQ(rewards, 1);
