@@ -72,6 +72,21 @@ TEST_F(Props, TheFrontDoorSaysWhatItWantsAndItsKeypadOffersAHintForAnAd) {
     EXPECT_FALSE(Find("WatchAd").IsActiveInHierarchy());
 }
 
+TEST_F(Props, TheKeypadsHintForAnAdIsReachedByTouch) {
+    UseTouch();
+    Play("4.House");
+    Begin("MainDoorLock/Cover");
+    bot.Press("WatchAd");
+    ASSERT_TRUE(Bot::IsAdvertisementUp());
+    bot.WaitUntil("the whole countdown", [] { return Find<Text>("Ads/AdCard/Window/Countdown").GetText() == "0"; });
+    bot.CloseAdvertisement();
+    bot.Step(2);
+    EXPECT_THAT(Toast(), HasSubstr("he leaves the code out"));
+    EXPECT_FALSE(Find("WatchAd").IsActiveInHierarchy());
+    Leave();
+    EXPECT_FALSE(IsIn<GameplayFeatures::FeatureState>());
+}
+
 TEST_F(Props, LeavingTheTileCorridorPutsOutAHalfWalkedRun) {
     Play("Basement");
     const auto& order = Find<GameplayFeatures::FloorTileComponent>("TilePuzzle").Sequence();
