@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/UI/Text.h"
+#include "Engine/Audio/AudioWorld.h"
+#include "Engine/Localization/Localization.h"
 #include "Playthrough/Vantor/VantorTest.h"
 
 namespace CodeBase::Testing {
@@ -71,29 +72,42 @@ protected:
         return IsCaught() || HisState() == State::SpottedPlayer || HisState() == State::Pursuit;
     }
 
-    static bool SaysALostLine() {
-        const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
-        if (!message || !message->IsActiveInHierarchy())
-            return false;
-        const std::string& text = message->GetComponent<Text>()->GetText();
-        return std::ranges::any_of(std::array{"rewind", "lag", "the plot", "a viewer", "corners", "cardio"},
-                                   [&](const char* words) { return text.find(words) != std::string::npos; });
+    void ListenFromNowOn() {
+        Subsystem<AudioWorld>().OnVoiceStarted.Subscribe(
+            this, [this](const std::shared_ptr<Voice>& voice) { heard.push_back(voice->clip); });
+    }
+
+    int TimesHeard(const std::string& clip) const {
+        return static_cast<int>(std::ranges::count(heard, Subsystem<AssetStore>().Load<AudioClip>(clip)));
+    }
+    /// How often he has said any of his lines `{kind}1` to `{kind}{count}`.
+    int LinesHeard(std::string_view kind, int count) const {
+        int times = 0;
+        for (int number = 1; number <= count; ++number)
+            times += TimesHeard(
+                Subsystem<Localization>().PathInLanguage(fmt::format("sounds/voice/{{lang}}/{}{}.ogg", kind, number)));
+        return times;
     }
 
     static float PursuitMusic() {
         return Subsystem<AssetStore>().Load<AudioMixer>("AudioMixer")->Level("Master/Music/Pursuit");
     }
+
+    std::vector<Ref<AudioClip>> heard;
 };
 
 TEST_F(OutOfReach, HeGivesUpOnAPlayerWhomHeCannotReachUntilTheyComeDown) {
     EnterTheYard();
+    ListenFromNowOn();
     PutPlayer(OnTheCrate);
     BringHimToTheCrate();
     AwaitState(State::Pursuit, 1);
     ASSERT_TRUE(RunUntil([] { return !IsAfterThePlayer(); }, 8));
     EXPECT_FALSE(IsCaught());
     EXPECT_EQ(HisState(), State::Main);
-    EXPECT_TRUE(RunUntil(SaysALostLine, 5));
+    // He sees them up there, so a line that asks where they went would be wrong.
+    EXPECT_TRUE(RunUntil([this] { return LinesHeard("GiveUp", 7) == 1; }, 5));
+    EXPECT_EQ(LinesHeard("Lost", 6), 0);
     Run(1.5f);
     EXPECT_EQ(PursuitMusic(), AudioMixer::Silence);
 

@@ -87,7 +87,7 @@ private:
 
     NodeStatus GiveUp() {
         npc->Detector().GiveUpOnPlayer();
-        npc->Say(npc->PhrasesCollection().RandomLostPlayer());
+        npc->Say(npc->PhrasesCollection().RandomGiveUpPhrase());
         npc->BackgroundMusicService().PlayMainMusic();
         *currentState = State::Main;
         return Succeed("Out of reach");
