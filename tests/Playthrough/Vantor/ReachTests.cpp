@@ -80,6 +80,7 @@ protected:
     int TimesHeard(const std::string& clip) const {
         return static_cast<int>(std::ranges::count(heard, Subsystem<AssetStore>().Load<AudioClip>(clip)));
     }
+    int StingsHeard() const { return TimesHeard("sounds/sfx/Spotted.ogg"); }
     /// How often he has said any of his lines `{kind}1` to `{kind}{count}`.
     int LinesHeard(std::string_view kind, int count) const {
         int times = 0;
@@ -108,6 +109,7 @@ TEST_F(OutOfReach, HeGivesUpOnAPlayerWhomHeCannotReachUntilTheyComeDown) {
     // He sees them up there, so a line that asks where they went would be wrong.
     EXPECT_TRUE(RunUntil([this] { return LinesHeard("GiveUp", 7) == 1; }, 5));
     EXPECT_EQ(LinesHeard("Lost", 6), 0);
+    EXPECT_EQ(StingsHeard(), 1);
     Run(1.5f);
     EXPECT_EQ(PursuitMusic(), AudioMixer::Silence);
 
@@ -120,6 +122,7 @@ TEST_F(OutOfReach, HeGivesUpOnAPlayerWhomHeCannotReachUntilTheyComeDown) {
         hasSeenThem |= Vantor().Detector().IsPlayerSpotted();
         hasComeAfterThem |= IsAfterThePlayer();
     };
+    heard.clear();
     bot.Wait(1);
     for (const float side : {0.6f, -0.6f, 0.6f, 0.0f})
         bot.WalkStraightTo(OnTheCrate + Vec3(side, 0, 0));
@@ -127,10 +130,12 @@ TEST_F(OutOfReach, HeGivesUpOnAPlayerWhomHeCannotReachUntilTheyComeDown) {
     bot.onFrame = nullptr;
     EXPECT_TRUE(hasSeenThem);
     EXPECT_FALSE(hasComeAfterThem);
+    EXPECT_EQ(StingsHeard(), 0);
 
-    // Down on the floor they are within his reach again.
+    // Down on the floor they are within his reach again, and spotted anew.
     PutPlayer(BesideIt + Vec3(1.2f, 0, 0));
     EXPECT_TRUE(RunUntil(IsCaught, 6)) << EnumName(HisState());
+    EXPECT_EQ(StingsHeard(), 1);
 }
 
 } // namespace

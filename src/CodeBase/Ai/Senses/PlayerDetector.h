@@ -25,7 +25,8 @@ public:
     void ResetDetector() { _isPlayerSpotted = _isPlayerCaught = _isPlayerOutOfReach = false; }
     /// Does nothing while the NPC is stunned, or on a difficulty where it ignores the player.
     void Catch();
-    /// Remembers that no path of the NPC's leads to the player, until one does.
+    /// Remembers that no path of the NPC's leads to the player, until one does. Meanwhile a sighting of them is no
+    /// news to the level: it hears of the player again once they come within reach in view.
     void GiveUpOnPlayer() { _isPlayerOutOfReach = true; }
 
     bool IsPlayerSpotted() const { return _isPlayerSpotted; }
