@@ -1,3 +1,5 @@
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/UI/Text.h"
 #include "Playthrough/Vantor/VantorTest.h"
 
 namespace CodeBase::Testing {
@@ -43,6 +45,79 @@ INSTANTIATE_TEST_SUITE_P(
                       Stage{"ByTheBackDoor", "4.House", "EntranceFromYard", {0, 0, 0}, {1.5f, 0, 3}},
                       Stage{"ByTheYardDoor", "Yard", "EntranceFromHouse", {0, 0, 0}, {0, 0, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// A crate on the lawn, too tall for him to step onto: its top is ground of its own, which no path of his reaches.
+class OutOfReach : public VantorTest {
+protected:
+    static constexpr Vec3 OnTheCrate{8, 0.8f, 12.3f};
+    static constexpr Vec3 BesideIt{5, 0, 12.3f};
+
+    void EnterTheYard() {
+        Enter("Yard", Normal);
+        bot.WaitUntil("him to start work", [] { return !HisWork().empty(); }, 60);
+        LoadObjects(R"([{"name": "Crate", "template": "templates/SandboxBlock.json", "layer": "Floor",
+                         "position": [8, 0.4, 12.3], "scale": [3, 0.8, 3]}])");
+    }
+
+    /// As the tests of his reach do: he stops working where he is, and comes to beside the crate, facing the player.
+    static void BringHimToTheCrate() {
+        Vantor().Agent().SetEnabled(true);
+        Vantor().Agent().Warp(BesideIt);
+        Vantor().FacePlayer();
+    }
+
+    static bool IsCaught() { return Vantor().Detector().IsPlayerCaught(); }
+    static bool IsAfterThePlayer() {
+        return IsCaught() || HisState() == State::SpottedPlayer || HisState() == State::Pursuit;
+    }
+
+    static bool SaysALostLine() {
+        const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
+        if (!message || !message->IsActiveInHierarchy())
+            return false;
+        const std::string& text = message->GetComponent<Text>()->GetText();
+        return std::ranges::any_of(std::array{"rewind", "lag", "the plot", "a viewer", "corners", "cardio"},
+                                   [&](const char* words) { return text.find(words) != std::string::npos; });
+    }
+
+    static float PursuitMusic() {
+        return Subsystem<AssetStore>().Load<AudioMixer>("AudioMixer")->Level("Master/Music/Pursuit");
+    }
+};
+
+TEST_F(OutOfReach, HeGivesUpOnAPlayerWhomHeCannotReachUntilTheyComeDown) {
+    EnterTheYard();
+    PutPlayer(OnTheCrate);
+    BringHimToTheCrate();
+    AwaitState(State::Pursuit, 1);
+    ASSERT_TRUE(RunUntil([] { return !IsAfterThePlayer(); }, 8));
+    EXPECT_FALSE(IsCaught());
+    EXPECT_EQ(HisState(), State::Main);
+    EXPECT_TRUE(RunUntil(SaysALostLine, 5));
+    Run(1.5f);
+    EXPECT_EQ(PursuitMusic(), AudioMixer::Silence);
+
+    // At his next work he comes by again, and sees and hears the player pace on the crate, and lets them be.
+    bot.WaitUntil("him to work again", [] { return !HisWork().empty(); }, 60);
+    BringHimToTheCrate();
+    bool hasSeenThem = false;
+    bool hasComeAfterThem = false;
+    bot.onFrame = [&] {
+        hasSeenThem |= Vantor().Detector().IsPlayerSpotted();
+        hasComeAfterThem |= IsAfterThePlayer();
+    };
+    bot.Wait(1);
+    for (const float side : {0.6f, -0.6f, 0.6f, 0.0f})
+        bot.WalkStraightTo(OnTheCrate + Vec3(side, 0, 0));
+    bot.Wait(4);
+    bot.onFrame = nullptr;
+    EXPECT_TRUE(hasSeenThem);
+    EXPECT_FALSE(hasComeAfterThem);
+
+    // Down on the floor they are within his reach again.
+    PutPlayer(BesideIt + Vec3(1.2f, 0, 0));
+    EXPECT_TRUE(RunUntil(IsCaught, 6)) << EnumName(HisState());
+}
 
 } // namespace
 } // namespace CodeBase::Testing

@@ -33,7 +33,15 @@ void PlayerDetector::OnTargetLost(SceneObject& target) {
 }
 
 void PlayerDetector::OnUpdate() {
-    if (!_isPlayerSpotted || _isPlayerCaught || !_isActive || Time::Now() < _nextPathCheck)
+    if (Time::Now() < _nextPathCheck)
+        return;
+    if (_isPlayerOutOfReach) {
+        // From where he stands, which need not be on his agent's path: he may be sitting at his work.
+        _nextPathCheck = Time::Now() + PathCheckInterval;
+        _isPlayerOutOfReach = !NavMesh::CalculatePath(npc->Owner().Position(), PlayerPosition()).IsComplete();
+        return;
+    }
+    if (!_isPlayerSpotted || _isPlayerCaught || !_isActive)
         return;
     _nextPathCheck = Time::Now() + PathCheckInterval;
     if (!npc->Agent().IsOnNavMesh())
