@@ -163,12 +163,22 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     std::ranges::for_each(order, standOn);
     ASSERT_TRUE(IsSet("TilesSolved"));
 
-    for (const char* without : {"a torch", "a fuse"}) {
+    // The box is dark inside: it says what is missing until the torch shines into it and the fuse is fitted.
+    const auto refuses = [&](const char* without, const char* says) {
         bot.Use("Wiring/Cover");
         bot.Wait(1);
         EXPECT_FALSE(Find("Wiring/BenchCamera").IsActiveSelf()) << "wired without " << without;
-        Service<Inventory::IAddItemSystem>().AddNewItem("Torch");
-    }
+        const Ref<SceneObject> message = FindObject("MessageView/Message");
+        EXPECT_THAT(message && message->IsActiveInHierarchy() ? message->GetComponent<Text>()->GetText() : "",
+                    testing::HasSubstr(says))
+            << "wired without " << without;
+    };
+    refuses("a torch", "I need a torch");
+    Service<Inventory::IAddItemSystem>().AddNewItem("Torch");
+    bot.Wait(0.5f);
+    refuses("its light", "take my torch out");
+    bot.TakeOut(1);
+    refuses("a fuse", "The fuse is missing");
 
     Begin("Remote");
     Solutions::DriveTo(bot, {20.6f, 4.2f});
@@ -187,7 +197,12 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     const auto connect = [&](const std::string& wire, const std::string& socket) {
         bot.Drag(bot.ScreenPoint(Find("Wire" + wire)), bot.ScreenPoint(Find("Socket" + socket)));
     };
-    Begin("Wiring/Cover");
+    // A mini-game puts away what was in hand, so the torch is taken out again before each look into the box.
+    const auto openTheBox = [&] {
+        bot.TakeOut(1);
+        Begin("Wiring/Cover");
+    };
+    openTheBox();
     connect("Red", "Blue");
     for (const char* colour : {"Yellow", "Green", "Blue"})
         connect(colour, colour);
@@ -195,7 +210,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     bot.Wait(1);
     Leave();
     EXPECT_FALSE(IsSet("FuseBoxRewired"));
-    Begin("Wiring/Cover");
+    openTheBox();
     connect("Red", "Red");
     bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveInHierarchy(); }, 40);
     const Color lamp = Find<Renderer>("Wiring/Case/Lamp").MaterialInstance().emission;
