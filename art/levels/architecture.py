@@ -221,7 +221,8 @@ def railing(spot, length, rise=0):
     )
     spot.show(balusters, handrail, newel(1.3).at(y=-0.2))
     if rise:
-        slope.solid((-0.05, 0, 0.5), (0.05, 0.85, run + 0.3))
+        # It ends with the handrail: any further, it would stand invisibly in the way at the top of the flight.
+        slope.solid((-0.05, 0, 0.5), (0.05, 0.85, run))
         spot.solid((-0.05, 0, 0), (0.05, 1, 0.5))
     else:
         spot.solid((-0.05, 0, 0), (0.05, 1.05, length))
