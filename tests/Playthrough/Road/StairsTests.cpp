@@ -67,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                            [](Vec3 at) { return at.z > 9.2f; },
                            {6, 4.8f, 9.5f},
                            [](Vec3 at) { return at.x < 8 && at.y > 3.1f; },
+                           3.2f},
+                      Walk{"UpAndTurningOnTheTopTread",
+                           {9.7f, 0, 3.4f},
+                           0,
+                           [](Vec3 at) { return at.z > 8.6f; },
+                           {6, 4.8f, 9.6f},
+                           [](Vec3 at) { return at.x < 8 && at.y > 3.1f; },
                            3.2f}),
     [](const auto& info) { return std::string(info.param.name); });
 
