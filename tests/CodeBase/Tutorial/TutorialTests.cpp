@@ -1,4 +1,5 @@
 #include "CodeBase/Gameplay/Tutorial/TutorialState.h"
+#include "CodeBase/Quests/QuestMarker.h"
 #include "Engine/UI/Text.h"
 #include "Support/Bot.h"
 #include "Support/GameTest.h"
@@ -63,6 +64,26 @@ TEST_P(TutorialTest, RunsOnTheFirstGameAndNeverAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, TutorialTest,
                          testing::Values(Bot::Controls::KeyboardAndMouse, Bot::Controls::Touch));
+
+// The card promises the first hint: closing it shows the way, and asking again wants no advertisement while it shows.
+TEST_P(TutorialTest, TheFirstHintIsFreeAndAsksForNoAdvertisement) {
+    Play();
+    Close("MovementHint");
+    Close("RewardHint");
+    bot.Step(5);
+    const auto markerShown = [] {
+        for (const auto& marker : FindComponents<Quests::QuestMarker>())
+            if (marker->Owner().IsActiveInHierarchy())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(markerShown());
+    EXPECT_FALSE(IsShown("QuestView/SafeArea/HintButton"));
+    bot.Tap(Key::I); // What the button sends, were it shown.
+    bot.Wait(1);
+    EXPECT_FALSE(Bot::IsAdvertisementUp());
+    EXPECT_TRUE(markerShown());
+}
 
 class TutorialOnADesktop : public TutorialTest {};
 INSTANTIATE_TEST_SUITE_P(Controls, TutorialOnADesktop, testing::Values(Bot::Controls::KeyboardAndMouse));
