@@ -47,7 +47,8 @@ void MobileInput::Describe(Type<MobileInput>& type) {
         .Field("leftStick", &MobileInput::leftStick)
         .Field("joystickHelper", &MobileInput::joystickHelper)
         .Field("stickParent", &MobileInput::stickParent)
-        .Field("sitBtn", &MobileInput::sitBtn);
+        .Field("sitBtn", &MobileInput::sitBtn)
+        .Field("sitOn", &MobileInput::sitOn);
 }
 
 void MobileInput::Show() {

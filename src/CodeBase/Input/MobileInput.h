@@ -36,6 +36,7 @@ public:
     void Hide() override;
     void SetActiveInput(bool active);
     void ResetMovement();
+    void ShowCrouched(bool crouched) { sitOn->SetActive(crouched); }
 
     /// Where a finger steers.
     Rect ScreenRect() const { return rectTransform->ScreenRect(); }
@@ -46,6 +47,7 @@ private:
     Ref<JoystickHelper> joystickHelper;
     Ref<SceneObject> stickParent;
     Ref<SceneObject> sitBtn;
+    Ref<SceneObject> sitOn; ///< Lights the crouch button.
 };
 
 void RegisterMobileInput(Runtime& runtime);

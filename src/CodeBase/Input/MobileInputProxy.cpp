@@ -23,6 +23,11 @@ void MobileInputProxy::SetActiveMovementInput(bool active) {
         _panel->SetActiveInput(active);
 }
 
+void MobileInputProxy::ShowCrouched(bool crouched) {
+    if (_panel)
+        _panel->ShowCrouched(crouched);
+}
+
 void MobileInputProxy::Show() {
     if (_panel)
         _panel->Show();

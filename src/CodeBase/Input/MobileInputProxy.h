@@ -12,6 +12,8 @@ class IMobileInputProxy : public virtual Interface {
 public:
     /// Switches the stick and the crouch button alone.
     virtual void SetActiveMovementInput(bool active) = 0;
+    /// Lights the crouch button while the player crouches.
+    virtual void ShowCrouched(bool crouched) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
 };
@@ -32,6 +34,7 @@ public:
     Task<> LoadAsync() override;
     std::optional<Rect> ScreenRect() const override;
     void SetActiveMovementInput(bool active) override;
+    void ShowCrouched(bool crouched) override;
     void Show() override;
     void Hide() override;
 

@@ -14,9 +14,11 @@ constexpr float CrouchedStepVolume = 0.6f;
 
 PlayerMovement::PlayerMovement(Utility::IPlatformDetector& platformDetector, ICameraNoise& cameraNoise,
                                IPlayerLocomotion& locomotion, Utility::IFootstepPlayerHandler& footstepHandler,
-                               Settings::IDifficultyService& difficulty, NoiseSystem::INoiseEventsSystem& noiseEvents)
+                               Settings::IDifficultyService& difficulty, NoiseSystem::INoiseEventsSystem& noiseEvents,
+                               Input::IMobileInputProxy& mobileInput)
     : _platformDetector(platformDetector), _cameraNoise(cameraNoise), _locomotion(locomotion),
-      _footstepHandler(footstepHandler), _difficulty(difficulty), _noiseEvents(noiseEvents) {}
+      _footstepHandler(footstepHandler), _difficulty(difficulty), _noiseEvents(noiseEvents), _mobileInput(mobileInput) {
+}
 
 void PlayerMovement::Tick(float deltaTime) {
     if (!_isActive)
@@ -57,6 +59,7 @@ void PlayerMovement::Sit() {
     } else if (_locomotion.TryStand()) {
         _footsteps->SetFootstepVolumeMultiplier(1);
     }
+    _mobileInput.ShowCrouched(_locomotion.IsSitting());
 }
 
 void PlayerMovement::SetActive(bool active) {

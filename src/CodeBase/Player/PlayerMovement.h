@@ -18,7 +18,8 @@ class PlayerMovement : public Input::PlayerActionsListener,
 public:
     PlayerMovement(Utility::IPlatformDetector& platformDetector, ICameraNoise& cameraNoise,
                    IPlayerLocomotion& locomotion, Utility::IFootstepPlayerHandler& footstepHandler,
-                   Settings::IDifficultyService& difficulty, NoiseSystem::INoiseEventsSystem& noiseEvents);
+                   Settings::IDifficultyService& difficulty, NoiseSystem::INoiseEventsSystem& noiseEvents,
+                   Input::IMobileInputProxy& mobileInput);
 
     void Construct() override { _footsteps = _footstepHandler.GetFootstepPlayer(); }
     void Tick(float deltaTime) override;
@@ -35,6 +36,7 @@ private:
     Utility::IFootstepPlayerHandler& _footstepHandler;
     Settings::IDifficultyService& _difficulty;
     NoiseSystem::INoiseEventsSystem& _noiseEvents;
+    Input::IMobileInputProxy& _mobileInput;
     Ref<Utility::FootstepPlayer> _footsteps;
     bool _isActive = true;
     bool _isStep = false;

@@ -72,6 +72,25 @@ TEST_F(PlayerTest, CannotStandUpUnderALowCeiling) {
     EXPECT_NEAR(Body().CameraTarget().Position().y, 1.62f, 0.01f);
 }
 
+// Also while a low ceiling keeps the body down after a press.
+TEST_F(PlayerTest, TheTouchCrouchButtonLightsWhileCrouched) {
+    Subsystem<Platform>().isMobile = true;
+    Boot("Sandbox");
+    bot = Bot(Bot::Controls::Touch);
+    const auto lit = [] { return Find("MobileInput/SitButton/Crouched").IsActiveInHierarchy(); };
+    EXPECT_FALSE(lit());
+    bot.Crouch();
+    EXPECT_TRUE(lit());
+    bot.WalkStraightTo(Find("UnderCeiling").Position());
+    bot.Crouch();
+    EXPECT_TRUE(Body().IsSitting());
+    EXPECT_TRUE(lit());
+    bot.WalkStraightTo({});
+    bot.Crouch();
+    EXPECT_FALSE(Body().IsSitting());
+    EXPECT_FALSE(lit());
+}
+
 TEST_F(PlayerTest, StepsAreHeardOnlyWhileWalkingAndLessFarWhenCrouched) {
     Boot("Sandbox");
     std::vector<float> radii;
