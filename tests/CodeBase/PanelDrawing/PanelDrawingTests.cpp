@@ -63,5 +63,22 @@ TEST_F(PanelDrawing, TheDebugOverlayShowsOnlyWhileItIsAskedFor) {
     EXPECT_EQ(Ink(Picture()), 0);
 }
 
+// A quest marker is drawn through walls, but never over the controls and panels on the screen.
+TEST_F(PanelDrawing, AMarkerInTheWorldStaysUnderTheScreensPanels) {
+    LoadObjects(R"([{"template": "templates/QuestMarker.json", "active": true, "position": [0, 0, 0.3]},
+                    {"components": {"Canvas": {"order": -100}}, "children": [{"components": {
+                        "Rect": {"anchor": [0, 0, 0.5, 1]}, "Image": {"color": "#0000ff"}}}]}])");
+    const Bitmap picture = Picture();
+    const auto yellow = [&](int fromX) {
+        int count = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = fromX; x < fromX + 320; ++x)
+                count += picture.At(x, y).r > 200 && picture.At(x, y).b < 120;
+        return count;
+    };
+    EXPECT_GT(yellow(320), 500) << "the marker's right half shows beside the panel";
+    EXPECT_EQ(yellow(0), 0) << "the panel hides its left half";
+}
+
 } // namespace
 } // namespace CodeBase::Testing
