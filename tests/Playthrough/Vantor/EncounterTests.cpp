@@ -120,6 +120,37 @@ TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {
     EXPECT_EQ(HisState(), State::Pursuit);
 }
 
+/// Steps taken to and fro behind his chair, at that distance from it.
+struct StepsBehind {
+    int difficulty;
+    float distance;
+    bool isCrouched;
+    bool isHeard;
+};
+
+class StepsBehindHimOn : public Encounter, public ::testing::WithParamInterface<StepsBehind> {};
+
+TEST_P(StepsBehindHimOn, AreHeardOnlySoNearAsTheDifficultyLetsHim) {
+    const StepsBehind steps = GetParam();
+    EnterHouse(steps.difficulty);
+    PutPlayer(HisPosition() - Vantor().Owner().Forward() * steps.distance, 90);
+    if (steps.isCrouched)
+        bot.Crouch();
+    for (const float side : {1.0f, -1.0f, 1.0f, -1.0f}) {
+        bot.Move({side, 0});
+        bot.Wait(0.25f);
+    }
+    bot.Halt();
+    EXPECT_EQ(!KeepsWorking(0.5f), steps.isHeard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, StepsBehindHimOn,
+                         ::testing::Values(StepsBehind{VantorTest::Easy, 2, false, false},
+                                           StepsBehind{VantorTest::Normal, 2, false, true},
+                                           StepsBehind{VantorTest::Easy, 0.9f, false, true},
+                                           StepsBehind{VantorTest::Easy, 0.9f, true, false},
+                                           StepsBehind{VantorTest::Hard, 0.9f, true, true}));
+
 TEST_F(Encounter, HeGivesUpOnAPlayerWhoGetsAway) {
     EnterHouse();
     PutPlayer(OnTheLanding);
