@@ -100,6 +100,21 @@ TEST_P(AtArmsLengthOn, HeSeesThePlayerBesideHisScreen) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDifficultyThatReacts, AtArmsLengthOn, ::testing::Values(1, 2, 3));
 
+class FiveMetresAheadOn : public Encounter, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(FiveMetresAheadOn, HeSeesThePlayerOnlyIfHeIsNotShortSighted) {
+    const auto [difficulty, isSeen] = GetParam();
+    EnterHouse(difficulty);
+    // Held still at the south end of the landing, looking along it.
+    Vantor().DisableAgent();
+    Vantor().Owner().SetPositionAndRotation({7.5f, Upstairs, 2}, FromEuler({0, 0, 0}));
+    PutPlayer({7.5f, Upstairs, 7});
+    EXPECT_EQ(RunUntil([] { return Vantor().Detector().IsPlayerSpotted(); }, 1), isSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, FiveMetresAheadOn,
+                         ::testing::Values(std::pair{VantorTest::Easy, false}, std::pair{VantorTest::Normal, true}));
+
 TEST_F(Encounter, OnEasyHeMissesThePlayerAStepFurtherAside) {
     EnterHouse(Easy);
     PutPlayer(FurtherAside, -90);
