@@ -55,6 +55,22 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     EXPECT_TRUE(KeepsWorking(10));
 }
 
+// Put back in the guest room, the player may make straight for the stairs while he goes back to his chair.
+TEST_F(Encounter, APlayerWhoLeavesStraightAfterACaptureDoesNotMeetHim) {
+    EnterHouse();
+    ASSERT_TRUE(RunUntil([] { return HisWork() != "" && HisWork() != "DeskPoint"; }, 120));
+    PutPlayer(HisPosition() + Vantor().Owner().Forward() * 1.5f);
+    ASSERT_TRUE(RunUntil(IsCaught, 5));
+    ASSERT_TRUE(RunUntil([] { return !IsCaught() && Cursor::IsLocked(); }, 30));
+    bool isNoticed = false;
+    bot.onFrame = [&] { isNoticed |= IsCaught() || HisState() == State::Pursuit; };
+    bot.WalkTo("StairsTop", 0.5f);
+    bot.Wait(5);
+    bot.onFrame = nullptr;
+    EXPECT_FALSE(isNoticed);
+    EXPECT_EQ(HisWork(), "DeskPoint");
+}
+
 TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
     EnterHouse();
     PutPlayer(HisPosition() + Vec3(-0.1f, 0, -0.55f));
