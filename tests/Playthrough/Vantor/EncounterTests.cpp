@@ -55,12 +55,20 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     EXPECT_TRUE(KeepsWorking(10));
 }
 
-// Put back in the guest room, the player may make straight for the stairs while he goes back to his chair.
-TEST_F(Encounter, APlayerWhoLeavesStraightAfterACaptureDoesNotMeetHim) {
+class CaughtAfterHisDesk : public Encounter, public ::testing::WithParamInterface<bool> {};
+
+// Put back in the guest room, the player may make straight for the stairs; he goes back to his chair first, whichever
+// of his works he turned to last.
+TEST_P(CaughtAfterHisDesk, APlayerWhoLeavesStraightAfterACaptureDoesNotMeetHim) {
     EnterHouse();
-    ASSERT_TRUE(RunUntil([] { return HisWork() != "" && HisWork() != "DeskPoint"; }, 120));
-    PutPlayer(HisPosition() + Vantor().Owner().Forward() * 1.5f);
-    ASSERT_TRUE(RunUntil(IsCaught, 5));
+    if (GetParam()) {
+        PutPlayer(OnTheLanding);
+        CallHimOut();
+    } else {
+        ASSERT_TRUE(RunUntil([] { return HisWork() != "" && HisWork() != "DeskPoint"; }, 120));
+        PutPlayer(HisPosition() + Vantor().Owner().Forward() * 1.5f);
+    }
+    ASSERT_TRUE(RunUntil(IsCaught, 10));
     ASSERT_TRUE(RunUntil([] { return !IsCaught() && Cursor::IsLocked(); }, 30));
     bool isNoticed = false;
     bot.onFrame = [&] { isNoticed |= IsCaught() || HisState() == State::Pursuit; };
@@ -70,6 +78,8 @@ TEST_F(Encounter, APlayerWhoLeavesStraightAfterACaptureDoesNotMeetHim) {
     EXPECT_FALSE(isNoticed);
     EXPECT_EQ(HisWork(), "DeskPoint");
 }
+
+INSTANTIATE_TEST_SUITE_P(OrAtOtherWork, CaughtAfterHisDesk, ::testing::Bool());
 
 TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
     EnterHouse();
