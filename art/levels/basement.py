@@ -1,4 +1,8 @@
-"""The basement: a ring of four dim rooms, and the way to the fuse box. docs/Levels.md has the plan."""
+"""The basement: a ring of four dark rooms, and the way to the fuse box. docs/Levels.md has the plan.
+
+Its bulbs are dead. What light there is comes from the lantern by the stair door, the dusk through the vents, the
+boiler's fire, the glow of the machines and the crawlspace's string lights: enough to see shapes and the way by, and
+the torch does the rest."""
 
 from math import atan2, degrees, hypot
 
@@ -26,6 +30,9 @@ CRAWLSPACE = Style(
     Finish("#9a7c5c", materials.concrete), "Default", Finish(p.STONE, materials.bricks), ceiling=BOARDS, trim=None
 )
 HEIGHT = 2.8
+# The few lights still on. The crawlspace, where the toy car is driven from afar, keeps its string lights bright.
+LANTERN, FIRE, BENCH_LAMP, DUSK, STRIPS, WARNING, SERVERS = 1.2, 1.4, 0.7, 2.5, 0.1, 0.6, 0.15
+AMBIENT = (0.012, 0.014, 0.024)
 
 
 def joists(room, depth=0.18):
@@ -48,6 +55,17 @@ def pipes(wall, length):
 
 def vent_window(wall):
     window(wall, width=1.1, height=0.42, sill=2.05, power=2.2)
+    # The last of the dusk falls through it in a pale patch on the floor.
+    wall.light((0, 2.2, 0.1), "#9aa8ff", DUSK, 0.2, 6, (0, -1.1, 1), 10)
+
+
+def dead_bulb(spot):
+    """A bare bulb that has burnt out."""
+    spot.show(
+        tube([(0, 0, 0), (0, -0.3, 0)], 0.008, p.BLACK, 4),
+        cylinder(0.028, 0.07, p.SLATE, (0, -0.32, 0), sides=6),
+        sphere(0.055, "#a8a49a", (0, -0.4, 0), 8),
+    )
 
 
 def gauge(radius=0.1):
@@ -77,7 +95,7 @@ def furnish_cellar(room):
     stairs(room.at(1.1, 3.22, SOUTH), 2, rise, 5, "Wood", body=p.WALNUT)
     railing(room.at(2.04, 3.24, SOUTH, 0.18), 1.12, rise - 0.18)
     railing(room.at(2.04, 2.08, SOUTH, rise), 2)
-    lamps.lantern(room.south(2.0, 2.6).moved(z=0.18), 1.6)
+    lamps.lantern(room.south(2.0, 2.6).moved(z=0.18), LANTERN)
     room.south(4.6).put(furniture.stocked_rack(2, 3, p.OAK))
     room.at(2.6, 0.55).put(clutter.barrel(p.WALNUT))
     room.at(6.4, 0.6, 10).put(clutter.crate()).mark("SpotBattery4", (0, 0.7, 0))
@@ -85,7 +103,7 @@ def furnish_cellar(room):
     room.west(5.2).put(furniture.cabinet(1.1, 0.85, colour=p.SAGE)).mark("NoteCellar", (0, 0.85, 0.25))
     pipes(room.north(3.5, 2.9), 7)
     room.at(6.9, 0.5, SOUTH, room.height).show(clutter.cobweb(0.9))
-    lamps.bare_bulb(room.overhead(4.3, 3.6), 1.2)
+    dead_bulb(room.overhead(4.3, 3.6))
     room.at(4.3, 3.5).mark("PatrolCellar")
     room.camera("CameraCellar", (6.2, 1.65, 4.4), (1.5, 1.4, 1.4))
 
@@ -104,8 +122,8 @@ def furnish_storage(room):
         + block((0.77, 0, -0.6), (0.85, 0.012, 0.6), p.MUSTARD, 0).mirrored()
     )
     room.at(5.7, 12.15, SOUTH).put(pallet()).show(outline).mark("BoxesTarget", (0, 0.14, 0))
-    lamps.bare_bulb(room.overhead(5.5, 11.2), 1.0)
-    lamps.bare_bulb(room.overhead(2, 8.9), 0.6)
+    dead_bulb(room.overhead(5.5, 11.2))
+    dead_bulb(room.overhead(2, 8.9))
     room.at(5.4, 8.5).mark("PatrolStorage")
     room.camera("CameraStorage", (5.3, 1.65, 6.8), (2.4, 1.0, 11))
 
@@ -116,7 +134,7 @@ def pallet():
 
 
 def furnish_boiler_room(room):
-    room.at(10, 11.9, SOUTH).put(boiler()).light((0, 0.6, 1.0), "#ff7028", 2.6, 0.15, 7)
+    room.at(10, 11.9, SOUTH).put(boiler()).light((0, 0.6, 1.0), "#ff7028", FIRE, 0.15, 7)
     room.at(8.6, 12.4).put(
         lathe([(0.4, 0), (0.4, 1.5), (0.25, 1.7), (0.05, 1.72), (0.05, HEIGHT)], p.SILVER, sides=12)
         + gauge().turned(y=180).at(0, 1.3, -0.4)
@@ -133,7 +151,7 @@ def furnish_boiler_room(room):
         box((0.04, 0.04, 0.2), p.STEEL, (0, 0, 0.16), 0),
     )
     room.east(11.3, 1.7).show(clutter.poster("Warning", 0.4))
-    lamps.bare_bulb(room.overhead(11.4, 8.9), 0.5)
+    dead_bulb(room.overhead(11.4, 8.9))
     room.at(11.5, 9.7).mark("PatrolBoilerRoom").mark("WorkBoiler", (-1.5, 0, 0.9))
     room.camera("CameraBoilerRoom", (12.3, 1.65, 7.8), (9.6, 1.2, 12))
 
@@ -142,7 +160,7 @@ def furnish_workshop(room):
     room.south(10).put(furniture.workbench(2.6)).show(furniture.tool_board(2.4).at(y=1.6)).mark(
         "Workbench", (0, 0.9, 0.47)
     )
-    lamps.pendant(room.overhead(10, 0.95), p.LEAF, 2.2, 0.55)
+    lamps.pendant(room.overhead(10, 0.95), p.LEAF, BENCH_LAMP, 0.55)
     room.east(3).put(furniture.cabinet(1.2, 1.0, 0.55, p.BRICK, 1, 4)).mark("SpotTorch3", (0.2, 1.0, 0.3)).show(
         clutter.poster("Rocket", 0.7).at(y=1.55)
     )
@@ -169,19 +187,20 @@ def furnish_tile_corridor(room):
         room.at(14.9 + 1.7 * (index % 3), 8.8 + 1.9 * (index // 3), EAST).mark(f"Tile{index + 1}")
     room.north(16.6, 1.55).show(box((1.3, 0.9, 0.06), p.CHARCOAL)).mark("TileHint", (0, 0, 0.035))
     for wall in (room.north, room.south):
-        lamps.light_strip(wall(16.5, 0.25), 6.4, p.TEAL, 0.12)
+        lamps.light_strip(wall(16.5, 0.25), 6.4, p.TEAL, STRIPS)
         pipes(wall(16.5, 2.5), 7)
-    room.east(9.75, 2.5).show(lit(sphere(0.09, p.RED, (0, 0, 0.05), 8), 2)).light((0, -0.05, 0.3), p.RED, 0.9, 0.08, 5)
+    warning = room.east(9.75, 2.5).show(lit(sphere(0.09, p.RED, (0, 0, 0.05), 8), 2))
+    warning.light((0, -0.05, 0.3), p.RED, WARNING, 0.08, 5)
     room.east(11.1, 1.6).show(clutter.poster("Warning", 0.45))
     for x in (15.2, 18):
-        lamps.bare_bulb(room.overhead(x, 9.75), 0.7, lamps.COLD)
+        dead_bulb(room.overhead(x, 9.75))
     room.camera("CameraTiles", (13.3, 1.75, 9.75), (18, 0.7, 9.75))
 
 
 def furnish_fuse_room(room):
     wall = room.east(9.4).mark("FuseBox", (0, 1.4, 0)).show(clutter.poster("Warning", 0.35).at(0.75, 1.6))
     wall.show(*(tube([(x, 1.95, 0.04), (x, HEIGHT, 0.04)], 0.025, p.GREY) for x in (-0.15, 0.15)))
-    lamps.bare_bulb(room.overhead(23.7, 9.6), 0.9)
+    dead_bulb(room.overhead(23.7, 9.6))
     lights = join(
         quad(0.03, 0.02, (p.LIME, p.CYAN, p.ORANGE)[(i * j + i) % 3], (0.06 * i - 0.25, 0.35 + 0.25 * j, 0.745))
         for i in range(4)
@@ -191,7 +210,7 @@ def furnish_fuse_room(room):
         box((0.66, 0.2, 0.04), p.SLATE, (0, 0.35 + 0.25 * j, 0.72)) for j in range(6)
     )
     for x in (21.7, 22.5, 23.3):
-        room.north(x).put(server + lit(lights, 2.5)).light((0, 1.1, 1), p.CYAN, 0.15, 0.2, 3)
+        room.north(x).put(server + lit(lights, 2.5)).light((0, 1.1, 1), p.CYAN, SERVERS, 0.2, 3)
     room.south(21.3).put(clutter.crate(0.7).at(z=0.4)).mark("CarRemote", (0, 0.7, 0.4))
     room.south(23).mark("FuseDelivered", (0, 0, 0.5))
     room.at(22.5, 9).mark("CutsceneFuseRoomPlayer", turn=EAST)
@@ -271,11 +290,8 @@ def build_car_course(room):
     room.camera("CameraCarJump", (15.2, 0.6, 1.95), (19, 0.1, 1.95))
 
 
-DIMMED = 0.35
-
-
 if __name__ == "__main__":
-    basement = Level("Basement", grid_bounds=((0.5, 0.4, -1.5), (24.5, 2.4, 12.5)), ambient=(0.028, 0.032, 0.05))
+    basement = Level("Basement", grid_bounds=((0.5, 0.4, -1.5), (24.5, 2.4, 12.5)), ambient=AMBIENT)
     cellar = Room(basement, "Cellar", (0, 0, 7, 6), RED_BRICK, height=3.4)
     storage = Room(basement, "Storage", (0, 6, 7, 13), PAINTED, height=HEIGHT)
     boiler_room = Room(basement, "BoilerRoom", (7, 6, 13, 13), RED_BRICK, height=HEIGHT)
@@ -301,11 +317,4 @@ if __name__ == "__main__":
     joists(crawlspace, 0.08)
     for room in basement.areas:
         room.build()
-    # A basement is dark: the bulbs give just enough to see shapes by, and the torch does the rest. The crawlspace,
-    # where the toy car is driven from afar, keeps its light.
-    x0, z0, x1, z1 = crawlspace.bounds
-    for lamp in basement.lamps:
-        x, _, z = lamp.position
-        if not (x0 <= x <= x1 and z0 <= z <= z1):
-            lamp.colour = tuple(value * DIMMED for value in lamp.colour)
     bake(basement)

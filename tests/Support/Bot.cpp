@@ -269,6 +269,19 @@ void Bot::Tap(Key key) {
     Step(3);
 }
 
+void Bot::TakeOut(int slot) {
+    if (_controls == Controls::Touch)
+        return Press(*Target("InventoryView/Slots").object->Children().at(slot - 1));
+    if (_controls == Controls::Gamepad) {
+        for (int press = 0; press < slot; ++press) {
+            Hands().Tap(PadButton::RightShoulder);
+            Step(3);
+        }
+        return;
+    }
+    Tap(static_cast<Key>(static_cast<int>(Key::Digit1) + slot - 1));
+}
+
 void Bot::Crouch() {
     _controls == Controls::Touch ? Press("MobileInput/SitButton") : Tap(Key::C);
 }

@@ -57,6 +57,9 @@ public:
     void Crouch();
     void Pause();
     void Tap(Key key);
+    /// Takes the item of that slot, counted from one, in hand: by its number, its place in the inventory bar, or the
+    /// right shoulder from empty hands. If it is in hand already, a number or a place puts it away.
+    void TakeOut(int slot);
 
     /// A phone shows an advertisement at times: this closes it when it lets itself be closed. Says whether one was up.
     bool CloseAdvertisement();

@@ -1,6 +1,6 @@
 #include "CodeBase/Ad/AdControllers.h"
 
-#include "Engine/UI/Widgets.h"
+#include "CodeBase/Utility/LocalizedWidgets.h"
 
 namespace CodeBase::Ad {
 
@@ -67,7 +67,11 @@ void MediationAdController::ShowRewarded(Callback<> callback) {
 }
 
 void DummyAdController::Describe(Type<DummyAdController>& type) {
-    type.Base<Component>().Field("text", &DummyAdController::text).Field("noAds", &DummyAdController::noAds);
+    type.Base<Component>()
+        .Field("text", &DummyAdController::text)
+        .Field("interstitialCaption", &DummyAdController::interstitialCaption)
+        .Field("rewardedCaption", &DummyAdController::rewardedCaption)
+        .Field("noAds", &DummyAdController::noAds);
 }
 
 void DummyAdController::OnCreate() {
@@ -76,19 +80,19 @@ void DummyAdController::OnCreate() {
 }
 
 Task<bool> DummyAdController::ShowInterstitial() {
-    StartRoutine(ShowText("Interstitial"));
+    StartRoutine(ShowText(interstitialCaption));
     co_return true;
 }
 
 void DummyAdController::ShowRewarded(Callback<> callback) {
-    StartRoutine(ShowText("Rewarded"));
+    StartRoutine(ShowText(rewardedCaption));
     callback();
 }
 
-Task<> DummyAdController::ShowText(std::string caption) {
+Task<> DummyAdController::ShowText(Utility::LocalizedStringWrapper caption) {
     if (noAds)
         co_return;
-    text->SetText(std::move(caption));
+    text->SetWrapper(caption);
     text->Owner().SetActive(true);
     co_await Delay(1);
     text->Owner().SetActive(false);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "CodeBase/Utility/Common.h"
+#include "CodeBase/Utility/Localization.h"
 #include "Engine/Ads/AdMediation.h"
 #include "Engine/Scene/DesignerEvent.h"
 
-namespace Engine {
-class Text;
+namespace CodeBase::Utility {
+class LocalizedText;
 }
 
 namespace CodeBase::Ad {
@@ -64,9 +65,11 @@ public:
 
 private:
     void OnCreate() override;
-    Task<> ShowText(std::string caption);
+    Task<> ShowText(Utility::LocalizedStringWrapper caption);
 
-    Ref<Text> text;
+    Ref<Utility::LocalizedText> text;
+    Utility::LocalizedStringWrapper interstitialCaption;
+    Utility::LocalizedStringWrapper rewardedCaption;
     bool noAds = false;
 };
 

@@ -10,7 +10,8 @@ void NpcPhrasesCollection::Describe(Type<NpcPhrasesCollection>& type) {
         .Field("startPatrolTogether", &NpcPhrasesCollection::startPatrolTogether)
         .Field("capturePhrases", &NpcPhrasesCollection::capturePhrases)
         .Field("stunnedPhrases", &NpcPhrasesCollection::stunnedPhrases)
-        .Field("noisePhrases", &NpcPhrasesCollection::noisePhrases);
+        .Field("noisePhrases", &NpcPhrasesCollection::noisePhrases)
+        .Field("giveUpPhrases", &NpcPhrasesCollection::giveUpPhrases);
 }
 
 } // namespace CodeBase::Ai

@@ -20,6 +20,7 @@ public:
     const Phrase* RandomCapturePhrase() const { return Utility::RandomItem(capturePhrases); }
     const Phrase* RandomStunnedPhrase() const { return Utility::RandomItem(stunnedPhrases); }
     const Phrase* RandomNoisePhrase() const { return Utility::RandomItem(noisePhrases); }
+    const Phrase* RandomGiveUpPhrase() const { return Utility::RandomItem(giveUpPhrases); }
 
 private:
     Phrases endPatrol;
@@ -29,6 +30,7 @@ private:
     Phrases capturePhrases;
     Phrases stunnedPhrases;
     Phrases noisePhrases;
+    Phrases giveUpPhrases;
 };
 
 } // namespace CodeBase::Ai

@@ -57,7 +57,11 @@ public:
 private:
     void AddToGallery(const std::string& id);
     void ConfigSelected(const std::string& id);
-    int CollectedCount() const { return static_cast<int>(_data->collectedItems.size()); }
+    /// An id that is no longer in the game, kept from an older one, counts for nothing.
+    int CollectedCount() const {
+        return static_cast<int>(std::ranges::count_if(
+            _data->collectedItems, [this](const std::string& id) { return static_cast<bool>(GetConfig(id)); }));
+    }
     int TotalCount() const { return static_cast<int>(_repository->configs.size()); }
 
     SaveLoad::ISaveLoadService& _saveLoad;

@@ -81,7 +81,8 @@ void CollectiblesView::Describe(Type<CollectiblesView>& type) {
         .Field("viewSwipeHandler", &CollectiblesView::viewSwipeHandler)
         .Field("selectedName", &CollectiblesView::selectedName)
         .Field("selectedDescription", &CollectiblesView::selectedDescription)
-        .Field("collectedCount", &CollectiblesView::collectedCount);
+        .Field("collectedCount", &CollectiblesView::collectedCount)
+        .Field("emptyStage", &CollectiblesView::emptyStage);
 }
 
 void CollectiblesView::OnCreate() {
@@ -104,6 +105,8 @@ void CollectiblesView::AddCollectibleButton(const LocalizedStringWrapper& name, 
     _filled.push_back(_placeholders.front());
     _placeholders.pop_front();
     _filled.back()->Construct(name, std::move(id), sprite);
+    if (emptyStage)
+        emptyStage->SetActive(false);
 }
 
 void CollectiblesView::SelectFirst() {

@@ -87,6 +87,8 @@ private:
     Ref<CollectibleViewSwipeHandler> viewSwipeHandler;
     Ref<Utility::LocalizedText> selectedName, selectedDescription;
     Ref<Text> collectedCount;
+    /// Over the viewer while nothing has been found.
+    Ref<SceneObject> emptyStage;
 
     RefList<CollectibleItemButton> _filled;
     std::deque<Ref<CollectibleItemButton>> _placeholders;

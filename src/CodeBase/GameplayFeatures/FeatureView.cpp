@@ -37,8 +37,13 @@ void ProgressPanel::Describe(Type<ProgressPanel>& type) {
 }
 
 void ProgressPanel::SetProgress(float fraction) {
-    progress->SetArgument("progress", fmt::format("{:.2f} %", fraction * 100), true);
+    _fraction = fraction;
+    progress->SetArgument("progress", Utility::LocalizationExtensions::FormatPercent(fraction), true);
     bar->SetFillAmount(fraction);
+}
+
+void ProgressPanel::OnCreate() {
+    Subsystem<Localization>().OnLanguageChanged.Subscribe(this, [this] { SetProgress(_fraction); });
 }
 
 } // namespace CodeBase::GameplayFeatures

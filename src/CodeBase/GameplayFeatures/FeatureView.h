@@ -42,8 +42,12 @@ public:
     void SetProgress(float fraction);
 
 private:
+    /// A change of language writes the percentage anew.
+    void OnCreate() override;
+
     Ref<Utility::LocalizedText> progress;
     Ref<Image> bar;
+    float _fraction = 0;
 };
 
 } // namespace CodeBase::GameplayFeatures

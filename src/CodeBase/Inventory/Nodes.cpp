@@ -1,5 +1,6 @@
 #include "CodeBase/Flow/Graph/Nodes.h"
 #include "CodeBase/Inventory/Register.h"
+#include "CodeBase/Inventory/Selectable/SelectableItemsHandler.h"
 #include "CodeBase/Inventory/Storage/InventoryStorage.h"
 
 namespace CodeBase::Inventory {
@@ -20,6 +21,17 @@ struct HasItem : BranchNode, ServiceNode<InventoryStorage>, virtual IReactiveNod
     void ParentStateChanged(BaseNode&, bool) override {
         const bool isHeld = Service().HasItem(itemID);
         Branch(isHeld, isHeld);
+    }
+
+    std::string itemID;
+};
+
+/// Whether the player holds the torch out, shining on what is before them.
+struct ItemLit : BranchNode, ServiceNode<SelectableItemsHandler>, virtual IReactiveNode {
+    static void Describe(Type<ItemLit>& type) { type.Base<BranchNode>().Field("itemID", &ItemLit::itemID); }
+    void ParentStateChanged(BaseNode&, bool) override {
+        const bool isLit = Service().IsLitInHand(itemID);
+        Branch(isLit, isLit);
     }
 
     std::string itemID;
@@ -52,7 +64,7 @@ struct RemoveItem : ServiceNode<IRemoveItemSystem>, virtual IReactiveNode {
 } // namespace
 
 void RegisterInventoryNodes(Runtime& runtime) {
-    runtime.Types().Add<AddItem, HasItem, Inventory, ItemAdded, RemoveItem>();
+    runtime.Types().Add<AddItem, HasItem, Inventory, ItemAdded, ItemLit, RemoveItem>();
 }
 
 } // namespace CodeBase::Inventory

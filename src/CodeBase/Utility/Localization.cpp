@@ -36,6 +36,14 @@ Task<std::string> GetLocalizedString(std::string table, std::string entryKey) {
     co_return Subsystem<Localization>().Text(table, entryKey);
 }
 
+std::string FormatPercent(float fraction) {
+    // The small allowance keeps a share such as 0.29, which floats hold a hair below, from reading one less.
+    const int percent = static_cast<int>(std::floor(std::clamp(fraction, 0.0f, 1.0f) * 100 + 0.001f));
+    const LocalizedStringWrapper text("Features", "Percent");
+    text.SetArgument("percent", std::to_string(percent));
+    return text.GetString();
+}
+
 LocalizedAudioClipWrapper GetAudioClip(const std::string& entryKey) {
     return {"sounds/voice/{lang}/" + entryKey + ".ogg"};
 }

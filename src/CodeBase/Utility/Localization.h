@@ -41,6 +41,9 @@ std::vector<LocalizedStringWrapper> GetLocaleStringWrappers();
 Task<std::string> GetLocalizedString(std::string table, std::string entryKey);
 /// The voice of a spoken entry.
 LocalizedAudioClipWrapper GetAudioClip(const std::string& entryKey);
+/// A share as a whole percentage, rounded down so that only the whole reads 100, and written as the selected
+/// language writes one.
+std::string FormatPercent(float fraction);
 
 } // namespace LocalizationExtensions
 } // namespace CodeBase::Utility

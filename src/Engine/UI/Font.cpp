@@ -14,6 +14,8 @@ constexpr char32_t Replacement = 0xFFFD;
 constexpr Vec2Int AtlasSize{1024, 1024};
 constexpr int LargestAtlas = 4096;
 constexpr Pixel Blank{255, 255, 255, 0};
+/// The face after those of the `Font` values.
+constexpr std::size_t HeadingCyrillic = 3;
 
 } // namespace
 
@@ -51,9 +53,13 @@ struct Fonts::Faces {
                 throw Error("The font {} could not be read", FontFiles[i]);
     }
 
-    /// The body face stands in for one that lacks the character.
+    /// The body face stands in for one that lacks the character. Headings take their Cyrillic from a face of
+    /// their own.
     std::pair<FT_Face, FT_UInt> Find(Font font, char32_t character) const {
-        for (FT_Face face : {faces[static_cast<int>(font)], faces[0]})
+        const bool isCyrillic = character >= 0x0400 && character <= 0x052F;
+        const FT_Face own =
+            font == Font::Heading && isCyrillic ? faces[HeadingCyrillic] : faces[static_cast<int>(font)];
+        for (FT_Face face : {own, faces[0]})
             if (const FT_UInt index = FT_Get_Char_Index(face, character))
                 return {face, index};
         return {faces[0], FT_Get_Char_Index(faces[0], Replacement)};

@@ -34,6 +34,11 @@ float Selectable::Highlight() const {
     return !interactable ? 0 : _pressed ? -0.2f : _hovered ? 0.14f : 0;
 }
 
+void Selectable::OnEnable() {
+    static std::uint64_t shown = 0;
+    _shownAt = ++shown;
+}
+
 void Selectable::OnPointerEnter(const PointerEvent& event) {
     _hovered = true;
     if (interactable && navigable && event.delta != Vec2(0))
@@ -120,12 +125,15 @@ void Focus::Update() {
     }
 }
 
+// The last shown is the innermost step: a page over the panel that opened it, a list over its dropdown.
 void Focus::GoBack(const std::vector<Candidate>& candidates) {
-    const auto found = std::ranges::find_if(candidates, [](const Candidate& each) {
+    const Candidate* found = nullptr;
+    for (const Candidate& each : candidates)
         // One that takes no focus is a backdrop, and its own panel covers its middle.
-        return each.widget->back && (each.takesFocus || !each.widget->navigable);
-    });
-    if (found != candidates.end())
+        if (each.widget->back && (each.takesFocus || !each.widget->navigable) &&
+            (!found || each.widget->_shownAt > found->widget->_shownAt))
+            found = &each;
+    if (found)
         found->widget->Submit();
 }
 

@@ -27,10 +27,11 @@ public:
 
     /// False keeps the focus away, as from a touch control.
     bool navigable = true;
-    /// The gamepad's east button submits it.
+    /// The gamepad's east button submits it; of several, the one shown last.
     bool back = false;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override { _hovered = _pressed = false; }
     /// Whether it may act now; if so the player is given the feedback of a press.
     bool Accept();
@@ -39,6 +40,10 @@ private:
     bool interactable = true;
     bool _hovered = false;
     bool _pressed = false;
+    /// When it last came on the screen, in the order of all widgets'.
+    std::uint64_t _shownAt = 0;
+
+    friend class Focus;
 };
 
 /// Moves the focus among the widgets of the screen that nothing covers, by arrow keys, pad or stick.

@@ -63,6 +63,7 @@ TEST_F(Collection, TheViewerFollowsTheSelectionAndTurnsByDragging) {
     Subsystem<Preferences>().SetString("CollectiblesData",
                                        R"({"collectedItems": ["Retired", "BanHammer", "RageKeyboard"]})");
     OpenGallery();
+    EXPECT_EQ(TextOf("CollectiblesView/Count"), "2/6") << "an id that is no longer in the game counts for nothing";
     EXPECT_TRUE(IsShown("Pivot/BanHammer"));
     const Quat start = Find("Pivot").Rotation();
     const Vec2 stage = Bot::ScreenPoint(Find("Stage"));
@@ -80,6 +81,16 @@ TEST_F(Collection, TheViewerFollowsTheSelectionAndTurnsByDragging) {
     bot.Press("CollectiblesView/Close");
     EXPECT_FALSE(IsShown("CollectiblesView"));
     EXPECT_FALSE(Find<Camera>("ViewCamera").IsEnabled());
+}
+
+TEST_F(Collection, AnEmptyGalleryShowsALockUntilTheFirstFind) {
+    OpenGallery();
+    EXPECT_EQ(TextOf("CollectiblesView/Count"), "0/6");
+    EXPECT_TRUE(IsShown("Stage/Empty"));
+    Service<Collectibles::CollectibleService>().AddNewItem("CatHeadset");
+    Step(3);
+    EXPECT_EQ(TextOf("CollectiblesView/Count"), "1/6");
+    EXPECT_FALSE(IsShown("Stage/Empty"));
 }
 
 TEST_F(Collection, ASecondFindOfTheSameThingChangesNothing) {

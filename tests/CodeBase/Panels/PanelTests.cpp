@@ -77,6 +77,20 @@ TEST_F(Panels, ASliderFollowsPointerAndPadWithinItsRange) {
     EXPECT_FLOAT_EQ(slider.Value(), 14.5f);
 }
 
+TEST_F(Panels, APercentageIsWholeAndWrittenAsTheLanguageWritesIt) {
+    Boot("Empty");
+    for (const auto& [fraction, english, russian] : {std::tuple{0.0f, "0%", "0\u00a0%"},
+                                                     {0.29f, "29%", "29\u00a0%"},
+                                                     {0.999f, "99%", "99\u00a0%"},
+                                                     {1.0f, "100%", "100\u00a0%"},
+                                                     {1.5f, "100%", "100\u00a0%"}}) {
+        LocalizationExtensions::SetLocaleByIndex(0);
+        EXPECT_EQ(LocalizationExtensions::FormatPercent(fraction), english) << fraction;
+        LocalizationExtensions::SetLocaleByIndex(1);
+        EXPECT_EQ(LocalizationExtensions::FormatPercent(fraction), russian) << fraction;
+    }
+}
+
 TEST_F(Panels, AToastGivesEachMessageItsFullGameTime) {
     Show("Toast");
     auto& toast = Find<ToastView>("Piece");

@@ -27,14 +27,24 @@ protected:
     int rewards = 0;
 };
 
-TEST_F(Ads, OffMobileEverythingIsGrantedAtOnce) {
+TEST_F(Ads, OffMobileEverythingIsGrantedAtOnceUnderACaptionInThePlayersLanguage) {
+    Subsystem<Preferences>().SetString("LanguageSettings", R"({"locale": 1})");
     Boot("Empty");
+    const auto caption = [] {
+        const SceneObject& shown = Find("Ads/Caption");
+        return shown.IsActiveInHierarchy() ? shown.GetComponentInChildren<Text>()->GetText() : "";
+    };
     AskForReward(*this);
     EXPECT_EQ(rewards, 1);
+    Step();
+    EXPECT_EQ(caption(), "Реклама: награда получена");
     const Task<bool> shown = Interstitial();
     EXPECT_FALSE(shown.IsDone());
     Step();
     EXPECT_TRUE(shown.Result());
+    EXPECT_EQ(caption(), "Реклама");
+    Run(1.1f);
+    EXPECT_EQ(caption(), "");
 }
 
 TEST_F(Ads, AnInterstitialEndsWhenClosedNotReadyFailedOrTimedOut) {

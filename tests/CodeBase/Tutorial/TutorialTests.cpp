@@ -76,7 +76,7 @@ TEST_P(TutorialOnADesktop, ItsCardsNameThePadsControlsWhileThePadIsInUse) {
             names.push_back(Find<Text>(std::string("MovementHint/Lines/") + line + "/Cap/How").GetText());
         return names;
     };
-    const std::vector<std::string> keys{"W A S D", "Mouse", "Left click", "C", "1 – 6", "F", "Esc"};
+    const std::vector<std::string> keys{"W A S D", "Mouse", "Left click", "C", "1 – 7", "F", "Esc"};
     EXPECT_EQ(controls(), keys);
 
     Subsystem<Devices>().Send(Stick::Right, {0.5f, 0});

@@ -1,5 +1,6 @@
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
+#include "CodeBase/Inventory/Selectable/SelectableItemsHandler.h"
 #include "Playthrough/Endings/PastVantor.h"
 #include "Support/Solutions.h"
 
@@ -98,6 +99,10 @@ TEST_P(PastVantor, OffAir) {
         WaitForControl();
     });
     sneak.Attempt([&] {
+        // The torch, the only thing held, was put away for the drive.
+        if (!Service<Inventory::SelectableItemsHandler>().IsLitInHand("Torch"))
+            bot.TakeOut(1);
+        ASSERT_TRUE(Service<Inventory::SelectableItemsHandler>().IsLitInHand("Torch"));
         SneakInto("Wiring/Cover");
         for (const std::string colour : {"Yellow", "Green", "Blue", "Red"})
             Drag("Wire" + colour, "Socket" + colour);

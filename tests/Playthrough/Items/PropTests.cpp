@@ -3,6 +3,7 @@
 #include "CodeBase/Ai/Senses/PlayerDetectionHandler.h"
 #include "CodeBase/Ai/States.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
+#include "CodeBase/Inventory/InventorySystem.h"
 #include "CodeBase/Player/PlayerInterfaces.h"
 #include "CodeBase/Quests/QuestSystem.h"
 #include "Engine/Audio/AudioSource.h"
@@ -70,6 +71,21 @@ TEST_F(Props, TheFrontDoorSaysWhatItWantsAndItsKeypadOffersAHintForAnAd) {
     EXPECT_EQ(Toast(), "I know the code. The keypad is right beside the door.");
     Begin("MainDoorLock/Cover");
     EXPECT_FALSE(Find("WatchAd").IsActiveInHierarchy());
+}
+
+TEST_F(Props, TheKeypadsHintForAnAdIsReachedByTouch) {
+    UseTouch();
+    Play("4.House");
+    Begin("MainDoorLock/Cover");
+    bot.Press("WatchAd");
+    ASSERT_TRUE(Bot::IsAdvertisementUp());
+    bot.WaitUntil("the whole countdown", [] { return Find<Text>("Ads/AdCard/Window/Countdown").GetText() == "0"; });
+    bot.CloseAdvertisement();
+    bot.Step(2);
+    EXPECT_THAT(Toast(), HasSubstr("he leaves the code out"));
+    EXPECT_FALSE(Find("WatchAd").IsActiveInHierarchy());
+    Leave();
+    EXPECT_FALSE(IsIn<GameplayFeatures::FeatureState>());
 }
 
 TEST_F(Props, LeavingTheTileCorridorPutsOutAHalfWalkedRun) {
@@ -149,6 +165,38 @@ TEST_F(Props, HavingSpottedThePlayerHeWatchesThemAndStaysOnGuard) {
     EXPECT_FALSE(look.IsEnabled());
     bot.Wait(108);
     EXPECT_TRUE(television.IsActive());
+}
+
+// The cutting takes seconds, and what the player is handed meanwhile may push the cutters out of a full inventory.
+TEST_F(Props, TheGardenGateStaysTiedIfTheCuttersAreGoneWhenTheWireParts) {
+    Play("Yard");
+    auto& inventory = Service<Inventory::InventoryStorage>();
+    const auto takeTheCutters = [&] {
+        bot.Use(Service<Inventory::InventorySystem>().GetItem("Cutters").Owner());
+        bot.WaitUntil("the cutters in the inventory", [&] { return inventory.HasItem("Cutters"); }, 1);
+    };
+    const auto isTied = [] { return Find("GardenGate/Tie").IsActiveInHierarchy(); };
+    takeTheCutters();
+    for (const char* itemID : {"Fuse", "ShedKey", "Torch", "Football", "Ladder"})
+        inventory.AddNewItem(itemID);
+    bot.Use("GardenGate/Leaf");
+    bot.Wait(1);
+    inventory.AddNewItem("FishingRod");
+    bot.Step(5);
+    ASSERT_FALSE(inventory.HasItem("Cutters")) << "the first item makes room";
+    bot.WaitUntil("the cutting to end", [] { return Toast() == "It is tied shut. I need something to cut with."; }, 5);
+    EXPECT_TRUE(isTied());
+    EXPECT_FALSE(Flag("GateCut"));
+
+    // They lie at the player's feet, and do the job once they are taken up again.
+    bot.Move({0, -1});
+    bot.Wait(0.4f);
+    bot.Move({});
+    bot.Wait(1);
+    takeTheCutters();
+    bot.Use("GardenGate/Leaf");
+    bot.WaitUntil("the tie to part", [&] { return !isTied(); }, 6);
+    EXPECT_FALSE(inventory.HasItem("Cutters")) << "they are used up";
 }
 
 TEST_F(Props, TheStairsCreakUnderVantorAlone) {

@@ -3,6 +3,7 @@
 #include "CodeBase/GameplayFeatures/PC/PcSystem.h"
 #include "CodeBase/Inventory/Item.h"
 #include "MiniGameTest.h"
+#include "Support/ClipListener.h"
 
 namespace CodeBase::Testing {
 namespace {
@@ -121,6 +122,26 @@ TEST_P(Computer, AMissedCourierCanBeOrderedAgainAndGivesALift) {
                 ::testing::HasSubstr(R"("completedEndings":[2])"));
     for (const char* quest : {"FindCutters", "OrderCola", "GoToCourier", "CutTie", "MeetCourier"})
         EXPECT_TRUE(Service<Quests::QuestSystem>().IsQuestCompleted(quest)) << quest;
+}
+
+using ComputerByPad = MiniGameTest;
+
+TEST_F(ComputerByPad, EastClosesTheOpenAppAndThenLeavesWithTheSoundOfGoingBack) {
+    Play("4.House");
+    CallHimFromHisDesk();
+    Begin("StreamingComputer");
+    bot.Press(*Shown("PcView", "ChatApp"));
+    const ClipListener back("sounds/sfx/UiBack.ogg");
+    const auto east = [&] {
+        Subsystem<Devices>().Tap(PadButton::East);
+        bot.Step(3);
+    };
+    east();
+    EXPECT_FALSE(Shown("PcView", "ChatPage")->IsActiveSelf());
+    EXPECT_TRUE(IsIn<GameplayFeatures::FeatureState>());
+    east();
+    WaitForControl();
+    EXPECT_EQ(back.times, 2);
 }
 
 } // namespace

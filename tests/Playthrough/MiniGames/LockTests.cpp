@@ -112,7 +112,10 @@ TEST_F(Timer, FillsAndHidesItselfAndADurationOfZeroIsFull) {
     const ClipListener tick("sounds/sfx/TimerTick.ogg");
     timer.Start(2);
     Step(61);
-    EXPECT_EQ(DigitsIn("TimerFeatureView", "Progress"), "50");
+    const auto shown = [] { return Shown("TimerFeatureView", "Progress")->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(shown(), "Waiting: 50%");
+    Utility::LocalizationExtensions::SetLocaleByIndex(1);
+    EXPECT_EQ(shown(), "Ожидание: 50\u00a0%") << "written anew in the new language";
     Step(61);
     EXPECT_FALSE(timer.View().IsShown());
     EXPECT_EQ(tick.times, 2) << "a tick as each second begins";

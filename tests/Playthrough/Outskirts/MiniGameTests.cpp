@@ -6,6 +6,7 @@
 
 #include "CodeBase/Gameplay/Endings/EndingView.h"
 #include "CodeBase/GameplayFeatures/FeatureState.h"
+#include "CodeBase/GameplayFeatures/FeatureView.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
@@ -45,6 +46,18 @@ protected:
     }
 
     static std::string Label(const char* name) { return Bot::Target(name).object->GetComponent<Text>()->GetText(); }
+
+    /// Keys are named, in the hint and on the buttons, only where there is a keyboard.
+    void ExpectKeysNamedOffTouch(const std::string& button = "") const {
+        const bool isTouch = GetParam() == Bot::Controls::Touch;
+        const auto views = FindComponents<GameplayFeatures::FeatureView>();
+        const auto shown = std::ranges::find_if(views, [](const auto& view) { return view->IsActiveAndEnabled(); });
+        ASSERT_NE(shown, views.end());
+        const std::string hint = (*shown)->Owner().Find("Hint")->GetComponent<Text>()->GetText();
+        EXPECT_EQ(hint.find("WASD") == std::string::npos, isTouch) << hint;
+        if (!button.empty())
+            EXPECT_EQ(Bot::Target((button + "/KeyCap").c_str()).object->IsActiveInHierarchy(), !isTouch) << button;
+    }
 };
 
 TEST_P(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
@@ -114,6 +127,7 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     Enter("Yard");
     Service<Inventory::IAddItemSystem>().AddNewItem("FishingRod");
     Begin("PondGame/Water");
+    ExpectKeysNamedOffTouch();
     const float top = Find("PondGame/Hook").Position().y;
     const ClipListener reel("sounds/sfx/Reel.ogg");
     Solutions::HookAt(bot, "SunkenSponge");
@@ -163,12 +177,22 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     std::ranges::for_each(order, standOn);
     ASSERT_TRUE(IsSet("TilesSolved"));
 
-    for (const char* without : {"a torch", "a fuse"}) {
+    // The box is dark inside: it says what is missing until the torch shines into it and the fuse is fitted.
+    const auto refuses = [&](const char* without, const char* says) {
         bot.Use("Wiring/Cover");
         bot.Wait(1);
         EXPECT_FALSE(Find("Wiring/BenchCamera").IsActiveSelf()) << "wired without " << without;
-        Service<Inventory::IAddItemSystem>().AddNewItem("Torch");
-    }
+        const Ref<SceneObject> message = FindObject("MessageView/Message");
+        EXPECT_THAT(message && message->IsActiveInHierarchy() ? message->GetComponent<Text>()->GetText() : "",
+                    testing::HasSubstr(says))
+            << "wired without " << without;
+    };
+    refuses("a torch", "I need a torch");
+    Service<Inventory::IAddItemSystem>().AddNewItem("Torch");
+    bot.Wait(0.5f);
+    refuses("its light", "take my torch out");
+    bot.TakeOut(1);
+    refuses("a fuse", "The fuse is missing");
 
     Begin("Remote");
     Solutions::DriveTo(bot, {20.6f, 4.2f});
@@ -176,6 +200,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     bot.Wait(1);
     EXPECT_LT(glm::length(Find<Rigidbody>("ToyCar").Velocity()), 0.05f);
     Begin("Remote");
+    ExpectKeysNamedOffTouch("ToTheStart");
     bot.Press("ToTheStart");
     EXPECT_LT(glm::distance(Find("ToyCar").Position(), Find("CarStart").Position()), 0.05f);
     EXPECT_FALSE(IsSet("FuseFetched"));
@@ -187,7 +212,12 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     const auto connect = [&](const std::string& wire, const std::string& socket) {
         bot.Drag(bot.ScreenPoint(Find("Wire" + wire)), bot.ScreenPoint(Find("Socket" + socket)));
     };
-    Begin("Wiring/Cover");
+    // A mini-game puts away what was in hand, so the torch is taken out again before each look into the box.
+    const auto openTheBox = [&] {
+        bot.TakeOut(1);
+        Begin("Wiring/Cover");
+    };
+    openTheBox();
     connect("Red", "Blue");
     for (const char* colour : {"Yellow", "Green", "Blue"})
         connect(colour, colour);
@@ -195,7 +225,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     bot.Wait(1);
     Leave();
     EXPECT_FALSE(IsSet("FuseBoxRewired"));
-    Begin("Wiring/Cover");
+    openTheBox();
     connect("Red", "Red");
     bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveInHierarchy(); }, 40);
     const Color lamp = Find<Renderer>("Wiring/Case/Lamp").MaterialInstance().emission;

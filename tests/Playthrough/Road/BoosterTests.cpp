@@ -1,3 +1,4 @@
+#include "CodeBase/Ai/Npc.h"
 #include "CodeBase/Gameplay/Boosters/Boosters.h"
 #include "Playthrough/Road/RoadTest.h"
 
@@ -79,6 +80,26 @@ TEST_F(Boosters, ABoostFollowsThePlayerToAnotherLevelAndItsPickupStaysGone) {
     }
     EXPECT_FALSE(IsShown("OutlineBooster/Pickup"));
     EXPECT_TRUE(IsShown("SpeedBooster/Pickup"));
+}
+
+TEST_F(Boosters, TheOfferStepsAsideWhileThePlayerIsCaught) {
+    PlayFromMenu(Guest);
+    const auto offered = [] { return IsShown("SpeedBooster/Offer") && Find<Canvas>("SpeedBooster/Offer").IsEnabled(); };
+    auto& vantor = Find<Ai::Npc>("Vantor");
+    for (bool last = false; !last;) {
+        bot.WalkTo("EntranceFromYard");
+        bot.WalkTo("BoosterLaundry", 0.5f);
+        ASSERT_TRUE(offered());
+        last = LifeCount() == 1;
+        // Vantor ignores a guest, so his catch is reported here as his senses would report it.
+        vantor.Detector().OnPlayerCaught(vantor);
+        bot.Step(2);
+        EXPECT_FALSE(offered());
+        if (!last)
+            AwaitControl();
+    }
+    AwaitPanel("CaptureView");
+    EXPECT_FALSE(offered());
 }
 
 TEST_F(Boosters, AnExtraLifeIsAnnounced) {

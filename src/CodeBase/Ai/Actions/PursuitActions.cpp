@@ -7,6 +7,8 @@ namespace CodeBase::Ai {
 namespace {
 
 /// Runs after the player until they are caught, have hidden, or have been out of sight for `LostDelay` seconds.
+/// A player on ground that no path of his reaches he gives up on once he has been that long at the end of his path:
+/// he goes back to work, and leaves them be until they come within his reach.
 class PursuitAction : public NpcAction {
 public:
     static void Describe(Type<PursuitAction>& type) {
@@ -50,12 +52,15 @@ private:
             npc->BackgroundMusicService().PlayMainMusic();
             return Succeed("Success 1");
         }
-        _untilLost = *isPlayerDetected ? *lostDelay : _untilLost - Time::Delta();
+        const bool isAtADeadEnd = IsAtADeadEnd();
+        _untilLost = *isPlayerDetected && !isAtADeadEnd ? *lostDelay : _untilLost - Time::Delta();
         if (!*isPlayerDetected && *hidingPlaces && hidingPlaces->HasOccupied()) {
             *currentHidingPlace = hidingPlaces->GetOccupiedPlace();
             *currentState = State::CheckHidingPlace;
             return Succeed("Success 2");
         }
+        if (_untilLost < 0 && isAtADeadEnd)
+            return GiveUp();
         if (_untilLost < 0) {
             *currentState = State::PursuitLost;
             npc->BackgroundMusicService().PlaySearchMusic();
@@ -71,6 +76,21 @@ private:
         npc->Movement().Cleanup();
         npc->Agent().SetSpeed(*walkSpeed);
         npc->Detector().OnPlayerCaught.Unsubscribe(this);
+    }
+
+    /// His path ends short of the player, and he has come to within a stride of its end. Along its edge he keeps up
+    /// with a player who paces about out of his reach.
+    bool IsAtADeadEnd() {
+        constexpr float Stride = 1;
+        return !npc->Agent().Path().IsComplete() && npc->Agent().RemainingDistance() < Stride;
+    }
+
+    NodeStatus GiveUp() {
+        npc->Detector().GiveUpOnPlayer();
+        npc->Say(npc->PhrasesCollection().RandomGiveUpPhrase());
+        npc->BackgroundMusicService().PlayMainMusic();
+        *currentState = State::Main;
+        return Succeed("Out of reach");
     }
 
     void OnPlayerCaught() {

@@ -15,8 +15,10 @@ public:
     }
 
 private:
+    /// A player whom the NPC has given up on, out of its reach, goes unheeded until they come within it.
     NodeStatus OnUpdate() override {
-        *isPlayerDetected = *playerDetector && playerDetector->IsPlayerSpotted();
+        *isPlayerDetected =
+            *playerDetector && playerDetector->IsPlayerSpotted() && !playerDetector->IsPlayerOutOfReach();
         return SuccessIf(*isPlayerDetected);
     }
 
@@ -103,10 +105,12 @@ private:
     bool HasWhatItNeeds() override { return static_cast<bool>(*hearingSensor); }
 
     NodeStatus Begin() override {
-        EndWorkPoint(*currentWorkPoint);
         const Ref<SceneObject> source = hearingSensor->NoisePosition();
         const bool isFootstep = hearingSensor->GetNoiseType() == NoiseSystem::NoiseType::Player;
         hearingSensor->ResetNoise();
+        if (isFootstep && npc->Detector().IsPlayerOutOfReach())
+            return Failure; // He has given up on that player, and goes on with what he was doing.
+        EndWorkPoint(*currentWorkPoint);
         if (isFootstep) {
             *currentState = State::Pursuit;
             return Interrupted;

@@ -23,7 +23,9 @@ void PlayerDetector::Initialize(const Settings::DifficultyConfig& difficulty, Pl
 void PlayerDetector::OnTargetSpotted(SceneObject& target) {
     if (target.Tag() != PlayerTag || !_reactsToPlayer || _isPlayerSpotted)
         return;
-    _handler->SendDetectionEvent();
+    // A player whom he has given up on comes into view unremarked, however often they step in and out of it.
+    if (!_isPlayerOutOfReach)
+        _handler->SendDetectionEvent();
     _isPlayerSpotted = true;
 }
 
@@ -33,7 +35,17 @@ void PlayerDetector::OnTargetLost(SceneObject& target) {
 }
 
 void PlayerDetector::OnUpdate() {
-    if (!_isPlayerSpotted || _isPlayerCaught || !_isActive || Time::Now() < _nextPathCheck)
+    if (Time::Now() < _nextPathCheck)
+        return;
+    if (_isPlayerOutOfReach) {
+        // From where he stands, which need not be on his agent's path: he may be sitting at his work.
+        _nextPathCheck = Time::Now() + PathCheckInterval;
+        _isPlayerOutOfReach = !NavMesh::CalculatePath(npc->Owner().Position(), PlayerPosition()).IsComplete();
+        if (!_isPlayerOutOfReach && _isPlayerSpotted)
+            _handler->SendDetectionEvent(); // In view as they come within his reach: now he has spotted them.
+        return;
+    }
+    if (!_isPlayerSpotted || _isPlayerCaught || !_isActive)
         return;
     _nextPathCheck = Time::Now() + PathCheckInterval;
     if (!npc->Agent().IsOnNavMesh())

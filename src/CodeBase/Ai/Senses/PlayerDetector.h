@@ -22,12 +22,16 @@ public:
                     PlayerDetectionHandler& handler);
     void SetActive(bool active) { _isActive = active; }
     void SetStunned(bool stunned) { _isStunned = stunned; }
-    void ResetDetector() { _isPlayerSpotted = _isPlayerCaught = false; }
+    void ResetDetector() { _isPlayerSpotted = _isPlayerCaught = _isPlayerOutOfReach = false; }
     /// Does nothing while the NPC is stunned, or on a difficulty where it ignores the player.
     void Catch();
+    /// Remembers that no path of the NPC's leads to the player, until one does. Meanwhile a sighting of them is no
+    /// news to the level: it hears of the player again once they come within reach in view.
+    void GiveUpOnPlayer() { _isPlayerOutOfReach = true; }
 
     bool IsPlayerSpotted() const { return _isPlayerSpotted; }
     bool IsPlayerCaught() const { return _isPlayerCaught; }
+    bool IsPlayerOutOfReach() const { return _isPlayerOutOfReach; }
     Vec3 PlayerPosition() const { return _player->PlayerPivotPosition(); }
 
     Event<Npc&> OnPlayerCaught;
@@ -50,6 +54,7 @@ private:
     bool _isStunned = false;
     bool _isPlayerSpotted = false;
     bool _isPlayerCaught = false;
+    bool _isPlayerOutOfReach = false;
 };
 
 } // namespace CodeBase::Ai

@@ -36,7 +36,7 @@ struct AddLife : ActionNode, ServiceNode<LifeBoosterHandler> {
 } // namespace
 
 void RegisterBoosters(Runtime& runtime) {
-    runtime.Types().Add<BoosterView, BoostersView, NotificationView, NpcOutlineComponent>();
+    runtime.Types().Add<BoosterView, BoostersView, NotificationView, NpcOutlineComponent, BoosterOffer>();
     runtime.Types().Add<AddSpeedBoost, AddNpcOutlineBoost, AddLife>();
 }
 

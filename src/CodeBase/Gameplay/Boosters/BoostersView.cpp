@@ -1,8 +1,18 @@
 #include "CodeBase/Gameplay/Boosters/BoostersView.h"
 
+#include "CodeBase/Gameplay/Capture/CaptureSystem.h"
 #include "CodeBase/Utility/RuntimeConstants.h"
 
 namespace CodeBase::Gameplay {
+
+void BoosterOffer::Describe(Type<BoosterOffer>& type) {
+    type.Base<Component>().Inject(&BoosterOffer::Init);
+}
+
+void BoosterOffer::Init(CaptureSystem& capture) {
+    _canvas = Owner().GetComponent<Canvas>();
+    capture.OnChangeState.Subscribe(this, [this](bool caught) { _canvas->SetEnabled(!caught); });
+}
 
 void BoosterView::Describe(Type<BoosterView>& type) {
     type.Base<Component>().Field("image", &BoosterView::image).Field("timer", &BoosterView::timer);

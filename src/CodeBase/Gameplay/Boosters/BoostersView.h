@@ -1,10 +1,24 @@
 #pragma once
 
+#include "CodeBase/Flow/ComponentsRegistry.h"
 #include "CodeBase/Gameplay/Boosters/BoostersData.h"
 #include "CodeBase/ResourceManagement/PanelOwner.h"
 #include "CodeBase/Utility/LocalizedWidgets.h"
 
 namespace CodeBase::Gameplay {
+
+class CaptureSystem;
+
+/// The offer beside a booster in a level. It steps aside while the player is caught, as the capture covers play.
+class BoosterOffer : public Flow::AutoRegisterBehaviour {
+public:
+    static void Describe(Type<BoosterOffer>& type);
+
+    void Init(CaptureSystem& capture);
+
+private:
+    Ref<Canvas> _canvas;
+};
 
 /// The icon of one running boost, with its remaining time.
 class BoosterView : public Component {

@@ -1,5 +1,6 @@
 #include "CodeBase/Flow/Graph/Nodes.h"
 #include "CodeBase/Gameplay/Props/Props.h"
+#include "CodeBase/Utility/Localization.h"
 #include "CodeBase/Utility/UiPanel.h"
 #include "Engine/UI/Widgets.h"
 
@@ -21,7 +22,7 @@ public:
 
     void SetValue(float value) {
         slider->SetFillAmount(_maxValue > 0 ? value / _maxValue : 1);
-        progressText->SetText(fmt::format("{}%", static_cast<int>(slider->FillAmount() * 100)));
+        progressText->SetText(Utility::LocalizationExtensions::FormatPercent(slider->FillAmount()));
     }
 
 private:

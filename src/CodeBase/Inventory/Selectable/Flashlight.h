@@ -16,6 +16,8 @@ public:
     /// Taken out or put away, it clicks if it shines.
     void OnEquip() override { ClickIfLit(); }
     void OnUnequip() override { ClickIfLit(); }
+    /// Taken out, with its light on.
+    bool IsLit() const { return lightSource && lightSource->IsActiveAndEnabled(); }
 
 private:
     /// Late, so that the cone does not trail the view.

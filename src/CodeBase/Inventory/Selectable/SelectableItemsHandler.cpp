@@ -1,5 +1,7 @@
 #include "CodeBase/Inventory/Selectable/SelectableItemsHandler.h"
 
+#include "CodeBase/Inventory/Selectable/Flashlight.h"
+
 namespace CodeBase::Inventory {
 
 void SelectableItemsHandler::Construct() {
@@ -7,6 +9,13 @@ void SelectableItemsHandler::Construct() {
     _storage.OnItemRemoved.Subscribe(this, &SelectableItemsHandler::RemoveItem);
     _storage.OnItemSelected.Subscribe(this, &SelectableItemsHandler::SelectItem);
     _storage.OnItemDeselected.Subscribe(this, &SelectableItemsHandler::DeselectItem);
+}
+
+bool SelectableItemsHandler::IsLitInHand(const std::string& itemID) const {
+    const auto found = _items.find(itemID);
+    const auto* torch =
+        found == _items.end() ? nullptr : dynamic_cast<const FlashlightUseBehaviour*>(&found->second->UseBehaviour());
+    return torch && torch->IsLit();
 }
 
 void SelectableItemsHandler::AddItem(const std::string& itemID) {

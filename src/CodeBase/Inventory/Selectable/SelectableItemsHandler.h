@@ -15,13 +15,15 @@ public:
 };
 
 /// Keeps one object in the player's hand for each id that has a hand-held form, and shows the selected one.
-class SelectableItemsHandler : public Flow::Constructed {
+class SelectableItemsHandler : public Flow::Constructed, public virtual Flow::IGraphContext {
 public:
     SelectableItemsHandler(ItemDatabase& database, InventoryStorage& storage, Player::IItemPivot& pivot,
                            RefList<IItemHandler> handlers)
         : _database(database), _storage(storage), _pivot(pivot), _handlers(std::move(handlers)) {}
 
     void Construct() override;
+    /// Whether the item is a torch that the player holds taken out, shining.
+    bool IsLitInHand(const std::string& itemID) const;
 
 private:
     void AddItem(const std::string& itemID);
