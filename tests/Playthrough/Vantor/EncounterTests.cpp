@@ -65,6 +65,38 @@ TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
     EXPECT_FALSE(Find("Typing").IsActiveSelf()) << "His work has ended";
 }
 
+/// The subtitle that is showing, headed by its speaker: "Vantor: There you are!"; empty when none is.
+std::string Subtitle() {
+    const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
+    if (!message || !message->IsActiveInHierarchy())
+        return "";
+    const Ref<SceneObject> speaker = FindObject("MessageView/Toast/Speaker");
+    return (speaker && speaker->IsActiveSelf() ? speaker->GetComponent<Text>()->GetText() + ": " : "") +
+           message->GetComponent<Text>()->GetText();
+}
+
+// Without sound, his shout is what tells the player that he has seen them and is coming.
+TEST_F(Encounter, HisShoutStaysUpUnderHisNameForAsLongAsHeChases) {
+    EnterHouse(Easy);
+    PutPlayer(OnTheLanding);
+    CallHimOut();
+    AwaitState(State::Pursuit, 15);
+    Step(10); // His voice loads.
+    const std::string shout = Subtitle();
+    EXPECT_THAT(shout, ::testing::StartsWith("Vantor: "));
+    const double start = Time::Now();
+    std::vector<std::string> shown;
+    bot.onFrame = [&] {
+        if (HisState() == State::Pursuit && !IsCaught() && (shown.empty() || shown.back() != Subtitle()))
+            shown.push_back(Subtitle());
+    };
+    bot.WalkTo(Find("PatrolKitchen").Position());
+    ASSERT_TRUE(RunUntil(IsCaught, 30));
+    bot.onFrame = nullptr;
+    EXPECT_GT(Time::Now() - start, 4) << "the chase outlasts his line";
+    EXPECT_THAT(shown, ::testing::ElementsAre(shout));
+}
+
 TEST_F(Encounter, AsAGuestThePlayerIsIgnored) {
     EnterHouse(Guest);
     PutPlayer(BehindHim);
