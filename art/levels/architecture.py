@@ -221,8 +221,10 @@ def railing(spot, length, rise=0):
     )
     spot.show(balusters, handrail, newel(1.3).at(y=-0.2))
     if rise:
-        slope.solid((-0.05, 0, 0.5), (0.05, 0.85, run + 0.3))
+        # Upright at both ends, so that the top of the flight has no invisible sill or ledge to catch a foot on.
+        slope.solid((-0.05, 0, 0.5), (0.05, 0.85, run))
         spot.solid((-0.05, 0, 0), (0.05, 1, 0.5))
+        spot.solid((-0.05, 0, length - 0.5), (0.05, rise + 1, length))
     else:
         spot.solid((-0.05, 0, 0), (0.05, 1.05, length))
 

@@ -1,14 +1,21 @@
 #include "CodeBase/GameplayFeatures/FeatureService.h"
 
+#include "Engine/Platform/Platform.h"
+
 namespace CodeBase::GameplayFeatures {
 
 void FeatureComponent::Describe(Type<FeatureComponent>& type) {
     type.Base<Component>()
         .Field("addFeatureHint", &FeatureComponent::addFeatureHint)
         .Field("featureHint", &FeatureComponent::featureHint)
+        .Field("touchHint", &FeatureComponent::touchHint)
         .Method("StartFeature", &FeatureComponent::StartFeature)
         .Method("StopFeature", &FeatureComponent::StopFeature)
         .Method("CompleteFeature", &FeatureComponent::CompleteFeature);
+}
+
+const Utility::LocalizedStringWrapper& FeatureComponent::FeatureHint() const {
+    return touchHint && Application::IsMobile() ? touchHint : featureHint;
 }
 
 void FeatureService::FeatureStarted(FeatureComponent& component) {

@@ -12,7 +12,8 @@ public:
     static void Describe(Type<FeatureComponent>& type);
 
     bool AddFeatureHint() const { return addFeatureHint; }
-    const Utility::LocalizedStringWrapper& FeatureHint() const { return featureHint; }
+    /// On a touch screen its own wording, where the hint names keys.
+    const Utility::LocalizedStringWrapper& FeatureHint() const;
 
     void StartFeature() { OnStart(*this); }
     void StopFeature() { OnCancel(*this); }
@@ -25,6 +26,7 @@ public:
 private:
     bool addFeatureHint = false;
     Utility::LocalizedStringWrapper featureHint;
+    Utility::LocalizedStringWrapper touchHint;
 };
 
 /// Records the running mini-game and asks for feature mode. The pause action cancels it.

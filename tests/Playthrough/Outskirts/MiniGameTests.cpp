@@ -6,6 +6,7 @@
 
 #include "CodeBase/Gameplay/Endings/EndingView.h"
 #include "CodeBase/GameplayFeatures/FeatureState.h"
+#include "CodeBase/GameplayFeatures/FeatureView.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
@@ -45,6 +46,18 @@ protected:
     }
 
     static std::string Label(const char* name) { return Bot::Target(name).object->GetComponent<Text>()->GetText(); }
+
+    /// Keys are named, in the hint and on the buttons, only where there is a keyboard.
+    void ExpectKeysNamedOffTouch(const std::string& button = "") const {
+        const bool isTouch = GetParam() == Bot::Controls::Touch;
+        const auto views = FindComponents<GameplayFeatures::FeatureView>();
+        const auto shown = std::ranges::find_if(views, [](const auto& view) { return view->IsActiveAndEnabled(); });
+        ASSERT_NE(shown, views.end());
+        const std::string hint = (*shown)->Owner().Find("Hint")->GetComponent<Text>()->GetText();
+        EXPECT_EQ(hint.find("WASD") == std::string::npos, isTouch) << hint;
+        if (!button.empty())
+            EXPECT_EQ(Bot::Target((button + "/KeyCap").c_str()).object->IsActiveInHierarchy(), !isTouch) << button;
+    }
 };
 
 TEST_P(MiniGameTest, PenaltiesCanBeLeftLostAndThenWon) {
@@ -114,6 +127,7 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     Enter("Yard");
     Service<Inventory::IAddItemSystem>().AddNewItem("FishingRod");
     Begin("PondGame/Water");
+    ExpectKeysNamedOffTouch();
     const float top = Find("PondGame/Hook").Position().y;
     const ClipListener reel("sounds/sfx/Reel.ogg");
     Solutions::HookAt(bot, "SunkenSponge");
@@ -186,6 +200,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     bot.Wait(1);
     EXPECT_LT(glm::length(Find<Rigidbody>("ToyCar").Velocity()), 0.05f);
     Begin("Remote");
+    ExpectKeysNamedOffTouch("ToTheStart");
     bot.Press("ToTheStart");
     EXPECT_LT(glm::distance(Find("ToyCar").Position(), Find("CarStart").Position()), 0.05f);
     EXPECT_FALSE(IsSet("FuseFetched"));
