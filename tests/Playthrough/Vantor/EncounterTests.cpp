@@ -57,6 +57,32 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     EXPECT_TRUE(KeepsWorking(10));
 }
 
+class CaughtAfterHisDesk : public Encounter, public ::testing::WithParamInterface<bool> {};
+
+// Put back in the guest room, the player may make straight for the stairs; he goes back to his chair first, whichever
+// of his works he turned to last.
+TEST_P(CaughtAfterHisDesk, APlayerWhoLeavesStraightAfterACaptureDoesNotMeetHim) {
+    EnterHouse();
+    if (GetParam()) {
+        PutPlayer(OnTheLanding);
+        CallHimOut();
+    } else {
+        ASSERT_TRUE(RunUntil([] { return HisWork() != "" && HisWork() != "DeskPoint"; }, 120));
+        PutPlayer(HisPosition() + Vantor().Owner().Forward() * 1.5f);
+    }
+    ASSERT_TRUE(RunUntil(IsCaught, 10));
+    ASSERT_TRUE(RunUntil([] { return !IsCaught() && Cursor::IsLocked(); }, 30));
+    bool isNoticed = false;
+    bot.onFrame = [&] { isNoticed |= IsCaught() || HisState() == State::Pursuit; };
+    bot.WalkTo("StairsTop", 0.5f);
+    bot.Wait(5);
+    bot.onFrame = nullptr;
+    EXPECT_FALSE(isNoticed);
+    EXPECT_EQ(HisWork(), "DeskPoint");
+}
+
+INSTANTIATE_TEST_SUITE_P(OrAtOtherWork, CaughtAfterHisDesk, ::testing::Bool());
+
 TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
     EnterHouse();
     PutPlayer(HisPosition() + Vec3(-0.1f, 0, -0.55f));
@@ -160,6 +186,21 @@ TEST_P(AtArmsLengthOn, HeSeesThePlayerBesideHisScreen) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDifficultyThatReacts, AtArmsLengthOn, ::testing::Values(1, 2, 3));
 
+class FiveMetresAheadOn : public Encounter, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(FiveMetresAheadOn, HeSeesThePlayerOnlyIfHeIsNotShortSighted) {
+    const auto [difficulty, isSeen] = GetParam();
+    EnterHouse(difficulty);
+    // Held still at the south end of the landing, looking along it.
+    Vantor().DisableAgent();
+    Vantor().Owner().SetPositionAndRotation({7.5f, Upstairs, 2}, FromEuler({0, 0, 0}));
+    PutPlayer({7.5f, Upstairs, 7});
+    EXPECT_EQ(RunUntil([] { return Vantor().Detector().IsPlayerSpotted(); }, 1), isSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, FiveMetresAheadOn,
+                         ::testing::Values(std::pair{VantorTest::Easy, false}, std::pair{VantorTest::Normal, true}));
+
 TEST_F(Encounter, OnEasyHeMissesThePlayerAStepFurtherAside) {
     EnterHouse(Easy);
     PutPlayer(FurtherAside, -90);
@@ -179,6 +220,37 @@ TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {
     bot.WaitUntil("him to hear a step", [] { return HisState() != State::Work; }, 1);
     EXPECT_EQ(HisState(), State::Pursuit);
 }
+
+/// Steps taken to and fro behind his chair, at that distance from it.
+struct StepsBehind {
+    int difficulty;
+    float distance;
+    bool isCrouched;
+    bool isHeard;
+};
+
+class StepsBehindHimOn : public Encounter, public ::testing::WithParamInterface<StepsBehind> {};
+
+TEST_P(StepsBehindHimOn, AreHeardOnlySoNearAsTheDifficultyLetsHim) {
+    const StepsBehind steps = GetParam();
+    EnterHouse(steps.difficulty);
+    PutPlayer(HisPosition() - Vantor().Owner().Forward() * steps.distance, 90);
+    if (steps.isCrouched)
+        bot.Crouch();
+    for (const float side : {1.0f, -1.0f, 1.0f, -1.0f}) {
+        bot.Move({side, 0});
+        bot.Wait(0.25f);
+    }
+    bot.Halt();
+    EXPECT_EQ(!KeepsWorking(0.5f), steps.isHeard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, StepsBehindHimOn,
+                         ::testing::Values(StepsBehind{VantorTest::Easy, 2, false, false},
+                                           StepsBehind{VantorTest::Normal, 2, false, true},
+                                           StepsBehind{VantorTest::Easy, 0.9f, false, true},
+                                           StepsBehind{VantorTest::Easy, 0.9f, true, false},
+                                           StepsBehind{VantorTest::Hard, 0.9f, true, true}));
 
 TEST_F(Encounter, HeGivesUpOnAPlayerWhoGetsAway) {
     EnterHouse();
