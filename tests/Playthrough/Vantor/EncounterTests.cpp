@@ -1,4 +1,6 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/UI/Text.h"
 #include "Playthrough/Vantor/VantorTest.h"
 
@@ -89,6 +91,64 @@ TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
     EXPECT_LT(glm::distance(HisPosition(), Find("PatrolStreamingRoom").Position()), 0.5f);
     EXPECT_FALSE(Find("Typing").IsActiveSelf()) << "His work has ended";
+}
+
+// Grabbed at a doorway, the player sees him, not the door jamb.
+TEST_F(Encounter, AGrabAtADoorwayIsFilmedFromThisSideOfTheJamb) {
+    const auto face = [] { return Vantor().GrabCamera().Parent()->Position(); };
+    const auto isWallBetween = [&] {
+        const Vec3 way = Vantor().GrabCamera().Position() - face();
+        return Physics::Raycast({face(), Normalized(way)}, glm::length(way), LayerMask::Named({"Default", "Floor"}),
+                                Triggers::Ignore)
+            .has_value();
+    };
+    EnterHouse();
+    const Vec3 designed = Vantor().GrabCamera().LocalPosition();
+    PutPlayer(HisPosition() + Vec3(-0.1f, 0, -0.55f));
+    ASSERT_TRUE(RunUntil(IsCaught, 1));
+    // His line is loading, and the camera is still off: a jamb comes between his face and it.
+    ASSERT_FALSE(Vantor().GrabCamera().IsActiveSelf());
+    const Vec3 jamb = face() + Normalized(Vantor().GrabCamera().Position() - face()) * 0.7f;
+    CreateSceneObject("Jamb").AddComponent<BoxCollider>().SetBox(jamb, {0.1f, 0.1f, 0.1f});
+    ASSERT_TRUE(isWallBetween());
+
+    ASSERT_TRUE(RunUntil([] { return Vantor().GrabCamera().IsActiveSelf(); }, 2));
+    EXPECT_FALSE(isWallBetween());
+    EXPECT_GT(glm::distance(Vantor().GrabCamera().Position(), face()), 0.3f);
+    ASSERT_TRUE(RunUntil([] { return !Vantor().GrabCamera().IsActiveSelf(); }, 10));
+    EXPECT_LT(glm::distance(Vantor().GrabCamera().LocalPosition(), designed), 1e-4f) << "the next grab starts afresh";
+}
+
+/// The subtitle that is showing, headed by its speaker: "Vantor: There you are!"; empty when none is.
+std::string Subtitle() {
+    const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
+    if (!message || !message->IsActiveInHierarchy())
+        return "";
+    const Ref<SceneObject> speaker = FindObject("MessageView/Toast/Speaker");
+    return (speaker && speaker->IsActiveSelf() ? speaker->GetComponent<Text>()->GetText() + ": " : "") +
+           message->GetComponent<Text>()->GetText();
+}
+
+// Without sound, his shout is what tells the player that he has seen them and is coming.
+TEST_F(Encounter, HisShoutStaysUpUnderHisNameForAsLongAsHeChases) {
+    EnterHouse(Easy);
+    PutPlayer(OnTheLanding);
+    CallHimOut();
+    AwaitState(State::Pursuit, 15);
+    Step(10); // His voice loads.
+    const std::string shout = Subtitle();
+    EXPECT_THAT(shout, ::testing::StartsWith("Vantor: "));
+    const double start = Time::Now();
+    std::vector<std::string> shown;
+    bot.onFrame = [&] {
+        if (HisState() == State::Pursuit && !IsCaught() && (shown.empty() || shown.back() != Subtitle()))
+            shown.push_back(Subtitle());
+    };
+    bot.WalkTo(Find("PatrolKitchen").Position());
+    ASSERT_TRUE(RunUntil(IsCaught, 30));
+    bot.onFrame = nullptr;
+    EXPECT_GT(Time::Now() - start, 4) << "the chase outlasts his line";
+    EXPECT_THAT(shown, ::testing::ElementsAre(shout));
 }
 
 TEST_F(Encounter, AsAGuestThePlayerIsIgnored) {
