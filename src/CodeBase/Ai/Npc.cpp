@@ -98,6 +98,9 @@ void Npc::ResetNpc() {
     graphAgent->SetValue(CurrentTrigger, Ref<AnomalySource>());
     for (const std::string_view flag : {IsPlayerDetected, IsPlayerCaptured, PlayerWasDetected})
         graphAgent->SetValue(flag, false);
+    // Back to his main point first, wherever he was caught: a random one would send him through the house just as
+    // the player sets out again.
+    graphAgent->SetValue(MainPointTurn, true);
     graphAgent->SetValue(CurrentState, State::Main);
     graphAgent->Restart();
     graphAgent->SetValue(CurrentState, State::Main);

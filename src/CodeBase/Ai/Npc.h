@@ -37,6 +37,8 @@ public:
     static constexpr std::string_view IsPlayerCaptured = "IsPlayerCaptured";
     static constexpr std::string_view PlayerWasDetected = "PlayerWasDetected";
     static constexpr std::string_view CurrentState = "CurrentState";
+    /// Whether his next work is at the main point of his list, rather than at a random one.
+    static constexpr std::string_view MainPointTurn = "MainPointTurn";
     // And those that are left to the graph.
     static constexpr std::string_view VantorMainMode = "Mode";
     static constexpr std::string_view PassiveState = "PassiveState";

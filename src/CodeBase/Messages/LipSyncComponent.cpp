@@ -10,7 +10,8 @@ constexpr float MouthFade = 0.06f;
 void LipSyncComponent::Describe(Type<LipSyncComponent>& type) {
     type.Base<Component>()
         .Field("audioSource", &LipSyncComponent::audioSource)
-        .Field("animator", &LipSyncComponent::animator);
+        .Field("animator", &LipSyncComponent::animator)
+        .Field("speakerName", &LipSyncComponent::speakerName);
 }
 
 void LipSyncComponent::OnCreate() {

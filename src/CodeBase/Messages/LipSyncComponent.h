@@ -12,6 +12,8 @@ public:
     static void Describe(Type<LipSyncComponent>& type);
 
     AudioSource& Source() const { return *audioSource; }
+    /// Heads the subtitles of its lines; empty for a voice with no name.
+    const Utility::LocalizedStringWrapper& SpeakerName() const { return speakerName; }
 
     /// Both begin once their clip has loaded, unless they are stopped or replaced first.
     void PlayAudioClip(const Utility::LocalizedAudioClipWrapper& clip);
@@ -26,6 +28,7 @@ private:
 
     Ref<AudioSource> audioSource;
     Ref<Animator> animator; ///< None for a voice alone.
+    Utility::LocalizedStringWrapper speakerName;
 
     AnimationMixer _mouth;
     Task<> _loadingVoice;

@@ -13,8 +13,9 @@ public:
     MessageViewProxy() : PanelOwner(RuntimeConstants::AssetKeys::UI::MessageView) {}
 };
 
-void MessageSystem::ShowMessage(const LocalizedStringWrapper& text, float duration) {
-    _view.View().ShowMessage(text, duration);
+void MessageSystem::ShowMessage(const LocalizedStringWrapper& text, float duration,
+                                const LocalizedStringWrapper& speaker) {
+    _view.View().ShowMessage(text, duration, speaker);
 }
 
 Task<float> MessageSystem::ShowMessage(LocalizedStringWrapper text, LocalizedAudioClipWrapper clip,
@@ -31,7 +32,7 @@ Task<float> MessageSystem::ShowMessage(Phrase phrase, Ref<LipSyncComponent> spea
     if (const auto waiting = _delayed.extract(speaker))
         waiting.mapped()->cancelled = true;
     speaker->PlayLipSyncClip(phrase.localizedAnimation);
-    co_return co_await Speak(std::move(phrase), speaker->Source());
+    co_return co_await Speak(std::move(phrase), speaker->Source(), speaker->SpeakerName());
 }
 
 Task<float> MessageSystem::ShowMessageDelayed(Phrase phrase, Ref<LipSyncComponent> speaker, float delay) {
@@ -42,13 +43,13 @@ Task<float> MessageSystem::ShowMessageDelayed(Phrase phrase, Ref<LipSyncComponen
     std::erase_if(_delayed, [&](const auto& entry) { return entry.second == line; });
     if (line->cancelled || !speaker)
         co_return 0;
-    co_return co_await Speak(std::move(phrase), speaker->Source());
+    co_return co_await Speak(std::move(phrase), speaker->Source(), speaker->SpeakerName());
 }
 
-Task<float> MessageSystem::Speak(Phrase phrase, Ref<AudioSource> source) {
+Task<float> MessageSystem::Speak(Phrase phrase, Ref<AudioSource> source, LocalizedStringWrapper speaker) {
     const Ref<AudioClip> voice = co_await phrase.audioClip.LoadAsync();
     const float length = voice ? voice->Length() : phrase.duration;
-    _view.View().ShowMessage(phrase.text, length);
+    _view.View().ShowMessage(phrase.text, length, speaker);
     if (voice && source) {
         source->Stop();
         source->SetClip(voice);

@@ -14,7 +14,9 @@ namespace CodeBase::Messages {
 class IMessageSystem : public virtual Interface {
 public:
     virtual AudioSource& PlayerSource() const = 0;
-    virtual void ShowMessage(const Utility::LocalizedStringWrapper& text, float duration) = 0;
+    /// Headed by the speaker's name when one is given.
+    virtual void ShowMessage(const Utility::LocalizedStringWrapper& text, float duration,
+                             const Utility::LocalizedStringWrapper& speaker = {}) = 0;
     virtual Task<float> ShowMessage(Utility::LocalizedStringWrapper text, Utility::LocalizedAudioClipWrapper clip,
                                     Ref<AudioSource> source) = 0;
     /// Cancels the speaker's delayed line. Gives 0 without a speaker.
@@ -32,7 +34,8 @@ public:
     MessageSystem(MessageViewProxy& view, Player::IPlayerMessageSource& player) : _view(view), _player(player) {}
 
     AudioSource& PlayerSource() const override { return _player.MessagesSource(); }
-    void ShowMessage(const Utility::LocalizedStringWrapper& text, float duration) override;
+    void ShowMessage(const Utility::LocalizedStringWrapper& text, float duration,
+                     const Utility::LocalizedStringWrapper& speaker = {}) override;
     Task<float> ShowMessage(Utility::LocalizedStringWrapper text, Utility::LocalizedAudioClipWrapper clip,
                             Ref<AudioSource> source) override;
     Task<float> ShowMessage(Utility::Phrase phrase, Ref<LipSyncComponent> speaker) override;
@@ -43,7 +46,7 @@ private:
         bool cancelled = false;
     };
 
-    Task<float> Speak(Utility::Phrase phrase, Ref<AudioSource> source);
+    Task<float> Speak(Utility::Phrase phrase, Ref<AudioSource> source, Utility::LocalizedStringWrapper speaker = {});
 
     MessageViewProxy& _view;
     Player::IPlayerMessageSource& _player;

@@ -14,7 +14,12 @@ void QuestMarker::Describe(Type<QuestMarker>& type) {
 
 void QuestMarker::Activate(bool active) {
     _active = active;
-    Owner().SetActive(active);
+    Owner().SetActive(_active && _shown);
+}
+
+void QuestMarker::Show(bool shown) {
+    _shown = shown;
+    Owner().SetActive(_active && _shown);
 }
 
 Vec2 QuestMarker::EdgePoint(Vec3 viewportPoint, float padding) {

@@ -22,6 +22,8 @@ public:
 
     const std::string& QuestID() const { return questID; }
     void Activate(bool active);
+    /// Hides an active marker while play stops, and shows it again.
+    void Show(bool shown);
 
 private:
     void Init(Player::IMainCamera& camera) { _camera = camera.GetCamera(); }
@@ -37,6 +39,7 @@ private:
     Ref<Camera> _camera;
     Vec3 _home{0}; ///< Within the parent, so that it follows an item that is moved.
     bool _active = false;
+    bool _shown = true;
     long _shownMetres = -1;
 };
 

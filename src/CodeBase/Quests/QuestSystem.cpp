@@ -14,6 +14,7 @@ constexpr std::string_view CommonChain = "All";
 void QuestSystem::SetActive(bool active) {
     _active = active;
     active ? _view.Show() : _view.Hide();
+    OnChangeActive(active);
 }
 
 void QuestSystem::AddQuest(const QuestData& quest) {

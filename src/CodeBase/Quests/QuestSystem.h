@@ -68,8 +68,12 @@ public:
     /// Shows the hint anew for the level, and tells it of every quest completed so far.
     void OnSceneReady();
 
+    bool IsActive() const { return _active; }
+
     /// A quest's markers are to be switched on or off.
     Event<const std::string&, bool> OnChangeMarkers;
+    /// The quests are shown, or put away while play stops: for a capture, a cutscene, a mini-game or the pause.
+    Event<bool> OnChangeActive;
 
 private:
     struct Chain {

@@ -8,15 +8,20 @@ SceneQuestHandler::SceneQuestHandler(Flow::ComponentsRegistry& registry, QuestSy
     inventory.OnItemSpawned.Subscribe(this, &SceneQuestHandler::RegisterMarker);
     inventory.OnItemDespawned.Subscribe(this, &SceneQuestHandler::UnregisterMarker);
     quests.OnChangeMarkers.Subscribe(this, &SceneQuestHandler::SetActiveQuestMarkers);
+    quests.OnChangeActive.Subscribe(this, &SceneQuestHandler::ShowMarkers);
 }
 
 void SceneQuestHandler::Construct() {
     std::ranges::copy(_componentsRegistry.Get<QuestMarker>(), std::back_inserter(_markers));
+    ShowMarkers(_questSystem.IsActive());
     _questSystem.OnSceneReady();
 }
 
 void SceneQuestHandler::RegisterMarker(Inventory::Item& item) {
-    std::ranges::copy(item.Owner().GetComponentsInChildren<QuestMarker>(), std::back_inserter(_markers));
+    for (const auto& marker : item.Owner().GetComponentsInChildren<QuestMarker>()) {
+        marker->Show(_questSystem.IsActive());
+        _markers.push_back(marker);
+    }
 }
 
 void SceneQuestHandler::UnregisterMarker(Inventory::Item& item) {
@@ -28,6 +33,12 @@ void SceneQuestHandler::SetActiveQuestMarkers(const std::string& questID, bool a
     for (const auto& marker : _markers)
         if (marker && marker->QuestID() == questID)
             marker->Activate(active);
+}
+
+void SceneQuestHandler::ShowMarkers(bool shown) {
+    for (const auto& marker : _markers)
+        if (marker)
+            marker->Show(shown);
 }
 
 } // namespace CodeBase::Quests

@@ -17,6 +17,7 @@ private:
     void RegisterMarker(Inventory::Item& item);
     void UnregisterMarker(Inventory::Item& item);
     void SetActiveQuestMarkers(const std::string& questID, bool active);
+    void ShowMarkers(bool shown);
 
     Flow::ComponentsRegistry& _componentsRegistry;
     QuestSystem& _questSystem;

@@ -5,13 +5,18 @@
 namespace CodeBase::Utility {
 
 void ToastView::Describe(Type<ToastView>& type) {
-    type.Base<UiPanel>().Field("messageText", &ToastView::messageText);
+    type.Base<UiPanel>().Field("messageText", &ToastView::messageText).Field("speakerText", &ToastView::speakerText);
 }
 
-void ToastView::ShowMessage(const LocalizedStringWrapper& message, float duration) {
+void ToastView::ShowMessage(const LocalizedStringWrapper& message, float duration,
+                            const LocalizedStringWrapper& speaker) {
     Hide();
     StopRoutines();
     messageText->SetWrapper(message);
+    if (speakerText) {
+        speakerText->Owner().SetActive(static_cast<bool>(speaker));
+        speakerText->SetWrapper(speaker);
+    }
     Show();
     StartRoutine(HideAfter(duration));
 }

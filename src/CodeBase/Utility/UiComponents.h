@@ -10,13 +10,14 @@ class ToastView : public UiPanel {
 public:
     static void Describe(Type<ToastView>& type);
 
-    /// `duration` is in game time.
-    void ShowMessage(const LocalizedStringWrapper& message, float duration);
+    /// `duration` is in game time. A line of a character's is headed by the speaker's name.
+    void ShowMessage(const LocalizedStringWrapper& message, float duration, const LocalizedStringWrapper& speaker = {});
 
 private:
     Task<> HideAfter(float seconds);
 
     Ref<LocalizedText> messageText;
+    Ref<LocalizedText> speakerText; ///< None where no one speaks.
 };
 
 /// Fits a rectangle, its own unless given, to the part of the screen that nothing covers, each time it is enabled.

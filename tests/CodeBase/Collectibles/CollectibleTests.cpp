@@ -35,7 +35,8 @@ TEST_F(Collection, AFindIsInTheGalleryAfterARestartAndGoneFromTheHouse) {
         EXPECT_FALSE(IsShown(prize));
         bot.WaitUntil("the popup to go", [] { return !IsShown("CollectibleGameplayView"); });
     }
-    EXPECT_EQ(TextOf("CollectibleGameplayView/Count"), "Collection: 3/6");
+    EXPECT_EQ(TextOf("CollectibleGameplayView/Count"), "Added to the collection: 3/6");
+    EXPECT_EQ(TextOf("CollectibleGameplayView/Where"), "See it any time from the main menu");
 
     Reopen();
     OpenGallery();

@@ -101,7 +101,7 @@ TEST_F(Panels, AToastGivesEachMessageItsFullGameTime) {
     Time::SetScale(0);
     Run(1);
     EXPECT_TRUE(toast.IsShown());
-    EXPECT_EQ(Shown(), "Two");
+    EXPECT_EQ(Find<Text>("Piece/Message").GetText(), "Two");
     Time::SetScale(1);
     Run(0.3f);
     EXPECT_FALSE(toast.IsShown());

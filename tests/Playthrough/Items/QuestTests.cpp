@@ -120,6 +120,18 @@ TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {
     EXPECT_FALSE(ShownMarker());
 }
 
+// Drawn through everything, a marker would stand over a capture, a cutscene or the pause menu.
+TEST_F(Hints, AMarkerIsPutAwayWhilePlayStops) {
+    Enter("4.House");
+    bot.Tap(Key::I);
+    bot.WaitUntil("a marker", [] { return static_cast<bool>(ShownMarker()); });
+    bot.Pause();
+    bot.WaitUntil("the pause", [] { return !Quests().IsActive(); });
+    EXPECT_FALSE(ShownMarker());
+    bot.Pause();
+    bot.WaitUntil("the marker again", [] { return static_cast<bool>(ShownMarker()); }, 3);
+}
+
 TEST_F(Hints, AMarkerSaysHowFarItsTargetIsAndOnWhichFloor) {
     Enter("4.House"); // Upstairs, in the guest room, where the first hint leads down to the dead torch.
     bot.Tap(Key::I);

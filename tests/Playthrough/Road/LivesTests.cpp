@@ -33,6 +33,12 @@ protected:
         EXPECT_FALSE(IsShown("GrabCamera"));
     }
 
+    /// The notice that follows the return to play.
+    void ExpectToldOf(const std::string& livesLeft) {
+        bot.WaitUntil("the lives left", [] { return IsShown("LivesNotice"); }, 3);
+        EXPECT_EQ(Find<Text>("LivesNotice/Message").GetText(), livesLeft);
+    }
+
     static bool IsGameOverSaved() {
         return Service<Progress::IProgressService>().IsLevelCompletedWithEnding("4.House", 7);
     }
@@ -43,12 +49,15 @@ TEST_F(Lives, ThreeCapturesTheContinueTheGameOverAndARestart) {
     for (const int left : {2, 1}) {
         GetCaught();
         ExpectPutBack(left);
+        ExpectToldOf(fmt::format("Caught! Lives left: {}", left));
     }
     GetCaught();
     AwaitPanel("CaptureView");
     EXPECT_FALSE(Cursor::IsLocked());
+    EXPECT_FALSE(IsShown("LivesNotice"));
     bot.Press("CaptureView/Continue");
     ExpectPutBack(0);
+    ExpectToldOf("Caught! No lives left: next time it is over");
 
     GetCaught();
     AwaitPanel("EndingView");

@@ -1,4 +1,6 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/UI/Text.h"
 #include "Playthrough/Vantor/VantorTest.h"
 
@@ -55,6 +57,32 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     EXPECT_TRUE(KeepsWorking(10));
 }
 
+class CaughtAfterHisDesk : public Encounter, public ::testing::WithParamInterface<bool> {};
+
+// Put back in the guest room, the player may make straight for the stairs; he goes back to his chair first, whichever
+// of his works he turned to last.
+TEST_P(CaughtAfterHisDesk, APlayerWhoLeavesStraightAfterACaptureDoesNotMeetHim) {
+    EnterHouse();
+    if (GetParam()) {
+        PutPlayer(OnTheLanding);
+        CallHimOut();
+    } else {
+        ASSERT_TRUE(RunUntil([] { return HisWork() != "" && HisWork() != "DeskPoint"; }, 120));
+        PutPlayer(HisPosition() + Vantor().Owner().Forward() * 1.5f);
+    }
+    ASSERT_TRUE(RunUntil(IsCaught, 10));
+    ASSERT_TRUE(RunUntil([] { return !IsCaught() && Cursor::IsLocked(); }, 30));
+    bool isNoticed = false;
+    bot.onFrame = [&] { isNoticed |= IsCaught() || HisState() == State::Pursuit; };
+    bot.WalkTo("StairsTop", 0.5f);
+    bot.Wait(5);
+    bot.onFrame = nullptr;
+    EXPECT_FALSE(isNoticed);
+    EXPECT_EQ(HisWork(), "DeskPoint");
+}
+
+INSTANTIATE_TEST_SUITE_P(OrAtOtherWork, CaughtAfterHisDesk, ::testing::Bool());
+
 TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
     EnterHouse();
     PutPlayer(HisPosition() + Vec3(-0.1f, 0, -0.55f));
@@ -63,6 +91,64 @@ TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
     EXPECT_LT(glm::distance(HisPosition(), Find("PatrolStreamingRoom").Position()), 0.5f);
     EXPECT_FALSE(Find("Typing").IsActiveSelf()) << "His work has ended";
+}
+
+// Grabbed at a doorway, the player sees him, not the door jamb.
+TEST_F(Encounter, AGrabAtADoorwayIsFilmedFromThisSideOfTheJamb) {
+    const auto face = [] { return Vantor().GrabCamera().Parent()->Position(); };
+    const auto isWallBetween = [&] {
+        const Vec3 way = Vantor().GrabCamera().Position() - face();
+        return Physics::Raycast({face(), Normalized(way)}, glm::length(way), LayerMask::Named({"Default", "Floor"}),
+                                Triggers::Ignore)
+            .has_value();
+    };
+    EnterHouse();
+    const Vec3 designed = Vantor().GrabCamera().LocalPosition();
+    PutPlayer(HisPosition() + Vec3(-0.1f, 0, -0.55f));
+    ASSERT_TRUE(RunUntil(IsCaught, 1));
+    // His line is loading, and the camera is still off: a jamb comes between his face and it.
+    ASSERT_FALSE(Vantor().GrabCamera().IsActiveSelf());
+    const Vec3 jamb = face() + Normalized(Vantor().GrabCamera().Position() - face()) * 0.7f;
+    CreateSceneObject("Jamb").AddComponent<BoxCollider>().SetBox(jamb, {0.1f, 0.1f, 0.1f});
+    ASSERT_TRUE(isWallBetween());
+
+    ASSERT_TRUE(RunUntil([] { return Vantor().GrabCamera().IsActiveSelf(); }, 2));
+    EXPECT_FALSE(isWallBetween());
+    EXPECT_GT(glm::distance(Vantor().GrabCamera().Position(), face()), 0.3f);
+    ASSERT_TRUE(RunUntil([] { return !Vantor().GrabCamera().IsActiveSelf(); }, 10));
+    EXPECT_LT(glm::distance(Vantor().GrabCamera().LocalPosition(), designed), 1e-4f) << "the next grab starts afresh";
+}
+
+/// The subtitle that is showing, headed by its speaker: "Vantor: There you are!"; empty when none is.
+std::string Subtitle() {
+    const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
+    if (!message || !message->IsActiveInHierarchy())
+        return "";
+    const Ref<SceneObject> speaker = FindObject("MessageView/Toast/Speaker");
+    return (speaker && speaker->IsActiveSelf() ? speaker->GetComponent<Text>()->GetText() + ": " : "") +
+           message->GetComponent<Text>()->GetText();
+}
+
+// Without sound, his shout is what tells the player that he has seen them and is coming.
+TEST_F(Encounter, HisShoutStaysUpUnderHisNameForAsLongAsHeChases) {
+    EnterHouse(Easy);
+    PutPlayer(OnTheLanding);
+    CallHimOut();
+    AwaitState(State::Pursuit, 15);
+    Step(10); // His voice loads.
+    const std::string shout = Subtitle();
+    EXPECT_THAT(shout, ::testing::StartsWith("Vantor: "));
+    const double start = Time::Now();
+    std::vector<std::string> shown;
+    bot.onFrame = [&] {
+        if (HisState() == State::Pursuit && !IsCaught() && (shown.empty() || shown.back() != Subtitle()))
+            shown.push_back(Subtitle());
+    };
+    bot.WalkTo(Find("PatrolKitchen").Position());
+    ASSERT_TRUE(RunUntil(IsCaught, 30));
+    bot.onFrame = nullptr;
+    EXPECT_GT(Time::Now() - start, 4) << "the chase outlasts his line";
+    EXPECT_THAT(shown, ::testing::ElementsAre(shout));
 }
 
 TEST_F(Encounter, AsAGuestThePlayerIsIgnored) {
@@ -100,6 +186,21 @@ TEST_P(AtArmsLengthOn, HeSeesThePlayerBesideHisScreen) {
 
 INSTANTIATE_TEST_SUITE_P(EveryDifficultyThatReacts, AtArmsLengthOn, ::testing::Values(1, 2, 3));
 
+class FiveMetresAheadOn : public Encounter, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(FiveMetresAheadOn, HeSeesThePlayerOnlyIfHeIsNotShortSighted) {
+    const auto [difficulty, isSeen] = GetParam();
+    EnterHouse(difficulty);
+    // Held still at the south end of the landing, looking along it.
+    Vantor().DisableAgent();
+    Vantor().Owner().SetPositionAndRotation({7.5f, Upstairs, 2}, FromEuler({0, 0, 0}));
+    PutPlayer({7.5f, Upstairs, 7});
+    EXPECT_EQ(RunUntil([] { return Vantor().Detector().IsPlayerSpotted(); }, 1), isSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, FiveMetresAheadOn,
+                         ::testing::Values(std::pair{VantorTest::Easy, false}, std::pair{VantorTest::Normal, true}));
+
 TEST_F(Encounter, OnEasyHeMissesThePlayerAStepFurtherAside) {
     EnterHouse(Easy);
     PutPlayer(FurtherAside, -90);
@@ -119,6 +220,37 @@ TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {
     bot.WaitUntil("him to hear a step", [] { return HisState() != State::Work; }, 1);
     EXPECT_EQ(HisState(), State::Pursuit);
 }
+
+/// Steps taken to and fro behind his chair, at that distance from it.
+struct StepsBehind {
+    int difficulty;
+    float distance;
+    bool isCrouched;
+    bool isHeard;
+};
+
+class StepsBehindHimOn : public Encounter, public ::testing::WithParamInterface<StepsBehind> {};
+
+TEST_P(StepsBehindHimOn, AreHeardOnlySoNearAsTheDifficultyLetsHim) {
+    const StepsBehind steps = GetParam();
+    EnterHouse(steps.difficulty);
+    PutPlayer(HisPosition() - Vantor().Owner().Forward() * steps.distance, 90);
+    if (steps.isCrouched)
+        bot.Crouch();
+    for (const float side : {1.0f, -1.0f, 1.0f, -1.0f}) {
+        bot.Move({side, 0});
+        bot.Wait(0.25f);
+    }
+    bot.Halt();
+    EXPECT_EQ(!KeepsWorking(0.5f), steps.isHeard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, StepsBehindHimOn,
+                         ::testing::Values(StepsBehind{VantorTest::Easy, 2, false, false},
+                                           StepsBehind{VantorTest::Normal, 2, false, true},
+                                           StepsBehind{VantorTest::Easy, 0.9f, false, true},
+                                           StepsBehind{VantorTest::Easy, 0.9f, true, false},
+                                           StepsBehind{VantorTest::Hard, 0.9f, true, true}));
 
 TEST_F(Encounter, HeGivesUpOnAPlayerWhoGetsAway) {
     EnterHouse();

@@ -1,4 +1,5 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
+#include "Engine/UI/Text.h"
 #include "Playthrough/Vantor/VantorTest.h"
 
 #include <set>
@@ -70,6 +71,22 @@ TEST_F(VantorTest, TheMicrowaveDrawsHimDownstairsAndHeGoesBackToWork) {
     EXPECT_LT(glm::distance(HisPosition(), Find("DecoyMicrowave").Position()), 0.5f);
     EXPECT_GT(Vantor().Owner().Forward().z, 0.95f) << "He faces it";
     AwaitState(State::Work, 30);
+}
+
+// On Easy, from his desk, he takes long enough over the stairs for a player who is told to go to leave the kitchen.
+TEST_F(VantorTest, TheMicrowaveWarnsThePlayerAndGivesThemTimeToLeave) {
+    const auto subtitle = [] {
+        const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
+        return message && message->IsActiveInHierarchy() ? message->GetComponent<Text>()->GetText() : "";
+    };
+    const auto isInTheKitchen = [] { return HisPosition().y < 0.5f && HisPosition().x > 11; };
+    EnterHouse(Easy);
+    PutPlayer(Find("PatrolKitchen").Position());
+    bot.Use("MicrowaveSet");
+    const double started = Time::Now();
+    AwaitState(State::CheckDecoy, 1);
+    ASSERT_TRUE(RunUntil([&] { return subtitle() == "That will bring him down here. Time to go."; }, 4));
+    EXPECT_FALSE(RunUntil(isInTheKitchen, float(started + 10 - Time::Now())));
 }
 
 TEST_F(VantorTest, HeExaminesAndShutsADoorThatThePlayerLeftOpen) {

@@ -10,9 +10,11 @@ namespace CodeBase::Testing {
 
 /// The shipped house, with ways to watch Vantor and to set the stage for one encounter with him.
 class VantorTest : public GameTest {
+public:
+    enum Difficulty { Guest, Easy, Normal, Hard };
+
 protected:
     using State = Ai::State;
-    enum Difficulty { Guest, Easy, Normal, Hard };
 
     void Enter(const std::string& level, int difficultyID);
     /// Starts the house and waits until he is at his desk.

@@ -8,7 +8,8 @@ namespace {
 
 /// Runs after the player until they are caught, have hidden, or have been out of sight for `LostDelay` seconds.
 /// A player on ground that no path of his reaches he gives up on once he has been that long at the end of his path:
-/// he goes back to work, and leaves them be until they come within his reach.
+/// he goes back to work, and leaves them be until they come within his reach. His shout stays up as a subtitle for as
+/// long as he runs, so that the chase is seen without sound.
 class PursuitAction : public NpcAction {
 public:
     static void Describe(Type<PursuitAction>& type) {
@@ -35,7 +36,9 @@ private:
         *currentDecoy = nullptr;
         *currentAnomaly = nullptr;
         EndWorkPoint(*currentWorkPoint);
-        npc->Say(npc->PhrasesCollection().RandomSpottedPlayer());
+        _shout = npc->PhrasesCollection().RandomSpottedPlayer();
+        npc->Say(_shout);
+        _nextShoutHold = Time::Now() + ShoutHold / 2;
         npc->Agent().SetSpeed(*sprintSpeed);
         npc->Movement().SetDestination(npc->Detector().PlayerPosition());
         npc->Detector().OnPlayerCaught.Subscribe(this, &PursuitAction::OnPlayerCaught);
@@ -67,6 +70,7 @@ private:
             return Succeed("Success 3");
         }
         npc->Movement().IsMoving(); // Switches off the agent of an inactive NPC.
+        HoldShout();
         return Running;
     }
 
@@ -83,6 +87,13 @@ private:
     bool IsAtADeadEnd() {
         constexpr float Stride = 1;
         return !npc->Agent().Path().IsComplete() && npc->Agent().RemainingDistance() < Stride;
+    }
+
+    void HoldShout() {
+        if (!_shout || !npc->LipSync() || Time::Now() < _nextShoutHold)
+            return;
+        _nextShoutHold = Time::Now() + ShoutHold / 2;
+        npc->MessageSystem().ShowMessage(_shout->text, ShoutHold, npc->LipSync()->SpeakerName());
     }
 
     NodeStatus GiveUp() {
@@ -117,6 +128,10 @@ private:
     RefPort<Anomaly> currentAnomaly;
     RefPort<NpcPoint> currentWorkPoint;
 
+    static constexpr float ShoutHold = 1;
+
+    const Utility::Phrase* _shout = nullptr;
+    double _nextShoutHold = 0;
     float _untilLost = 0;
     bool _isChasing = false;
 };

@@ -1,6 +1,8 @@
 #include "CodeBase/Gameplay/Capture/CaptureSystem.h"
 
+#include "CodeBase/Gameplay/Boosters/BoostersView.h"
 #include "CodeBase/Gameplay/Capture/OnPlayerCaughtHandler.h"
+#include "Engine/Physics/Physics.h"
 
 namespace CodeBase::Gameplay {
 
@@ -15,6 +17,19 @@ CaptureSystem::CaptureSystem(SceneManagement::LoadingScreen& loadingScreen, Sett
     : PanelOwner(Utility::RuntimeConstants::AssetKeys::UI::CaptureView), _loadingScreen(loadingScreen),
       _difficulty(difficulty), _messages(messages), _player(player), _rewardedAds(rewardedAds),
       _interstitials(interstitials), _cursor(cursor), _endings(endings) {}
+
+Task<> CaptureSystem::LoadAsync() {
+    co_await PanelOwner::LoadAsync();
+    if (_livesNotice)
+        co_return;
+    _livesNotice = co_await ResourceManagement::Resources::InstantiateAsync<NotificationView>(
+        Utility::RuntimeConstants::AssetKeys::UI::NotificationView);
+    if (!_livesNotice)
+        throw Error("The template {} has no NotificationView",
+                    Utility::RuntimeConstants::AssetKeys::UI::NotificationView);
+    _livesNotice->Owner().SetName("LivesNotice");
+    _livesNotice->Hide();
+}
 
 void CaptureSystem::Construct() {
     View().OnShowReward().Subscribe(this, &CaptureSystem::ShowReward);
@@ -53,6 +68,7 @@ Task<> CaptureSystem::HandleCaughtAnimation() {
     float seconds = Utility::Phrase().duration;
     if (phrase)
         seconds = co_await _messages.ShowMessage(*phrase, npc->LipSync());
+    FrameGrab(npc->GrabCamera());
     npc->GrabCamera().SetActive(true);
     co_await Delay(seconds);
     npc->GetNpcAnimator().StopPlayingGenericClip();
@@ -62,14 +78,39 @@ Task<> CaptureSystem::HandleCaught() {
     _handler->DisableNpc();
     co_await _loadingScreen.ShowAsync();
     co_await Delay(1);
-    _handler->CurrentNpc()->GrabCamera().SetActive(false);
+    SceneObject& grabCamera = _handler->CurrentNpc()->GrabCamera();
+    grabCamera.SetActive(false);
+    grabCamera.SetLocalPosition(_grabCameraPosition);
     _player.SetPlayerPositionAndRotation(_handler->DefaultPlayerPos().Position(),
                                          _handler->DefaultPlayerPos().Rotation());
     co_await Delay(1);
     _handler->ResetNpc();
     OnChangeState(false);
     OnPlayerCaught();
-    _loadingScreen.HideAsync();
+    co_await _loadingScreen.HideAsync();
+    ShowLivesLeft();
+}
+
+void CaptureSystem::FrameGrab(SceneObject& camera) {
+    constexpr float Margin = 0.2f;
+    constexpr float Closest = 0.35f;
+    _grabCameraPosition = camera.LocalPosition();
+    const Vec3 face = camera.Parent() ? camera.Parent()->Position() : camera.Position();
+    const Vec3 way = camera.Position() - face;
+    const float length = glm::length(way);
+    if (length <= Closest)
+        return;
+    const auto hit = Physics::Raycast({face, way / length}, length + Margin, LayerMask::Named({"Default", "Floor"}),
+                                      Triggers::Ignore);
+    if (hit)
+        camera.SetLocalPosition(_grabCameraPosition * (std::max(hit->distance - Margin, Closest) / length));
+}
+
+void CaptureSystem::ShowLivesLeft() {
+    // After a continue no life is left, and the next capture ends the game.
+    Utility::LocalizedStringWrapper text{"Info", _lifeCount > 0 ? "LivesLeft" : "NoLivesLeft"};
+    text.SetArgument("lives", std::to_string(_lifeCount));
+    _livesNotice->ShowNotification(text);
 }
 
 void CaptureSystem::ShowReward() {

@@ -8,6 +8,7 @@
 
 namespace CodeBase::Gameplay {
 
+class NotificationView;
 class OnPlayerCaughtHandler;
 
 /// The offer of one more try, after the last life.
@@ -33,6 +34,8 @@ public:
                   Ad::IRewardedAdHandler& rewardedAds, Ad::IInterstitialHandler& interstitials,
                   Input::ICursorProvider& cursor, EndingSystem& endings);
 
+    /// Also makes the notice of the lives left.
+    Task<> LoadAsync() override;
     void Construct() override;
     Task<> PlayerCaught(Ref<OnPlayerCaughtHandler> handler);
     void AddLife() { ++_lifeCount; }
@@ -46,6 +49,9 @@ public:
 private:
     Task<> HandleCaughtAnimation();
     Task<> HandleCaught();
+    /// Brings the grab camera in front of whatever stands between it and his face, so that the grab is seen.
+    void FrameGrab(SceneObject& camera);
+    void ShowLivesLeft();
     void ShowReward();
     /// The rewarded advertisement's answer.
     void AddLife(bool success);
@@ -61,6 +67,8 @@ private:
     Input::ICursorProvider& _cursor;
     EndingSystem& _endings;
     Ref<OnPlayerCaughtHandler> _handler;
+    Ref<NotificationView> _livesNotice;
+    Vec3 _grabCameraPosition; ///< Where the grab camera stood by his head before it was moved in.
     int _lifeCount = 3;
     bool _hasAd = true;
     bool _awaitsAnswer = false;

@@ -51,8 +51,12 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        for (const Item& item : _solid)
-            DrawPart(item);
+        for (std::size_t index = 0; index < _solid.size(); ++index) {
+            DrawPart(_solid[index]);
+            if (index % PartsPerHandOver == PartsPerHandOver - 1)
+                HandOver();
+        }
+        HandOver();
 
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
@@ -60,6 +64,7 @@ public:
             item.batch ? DrawBatch(*item.batch) : DrawPart(item);
         for (const Outline* outline : Subsystem<RenderWorld>().outlines)
             DrawOutline(*outline);
+        HandOver();
     }
 
 private:
@@ -72,6 +77,16 @@ private:
         std::size_t part = 0;
         BatchRenderer* batch = nullptr;
     };
+
+    /// A software renderer draws only what it has been handed, so it is handed the frame in pieces and draws each
+    /// while the next is sent. Left to pile up, a whole frame also made it stop to finish everything when yet
+    /// another texture came in.
+    static constexpr std::size_t PartsPerHandOver = 16;
+
+    void HandOver() const {
+        if (_device.IsSoftware())
+            glFlush();
+    }
 
     bool Shows(const Renderer& renderer) const {
         return renderer.IsActiveAndEnabled() && _camera.cullingMask.Contains(renderer.Owner().GetLayer());

@@ -21,6 +21,8 @@ public:
     std::optional<Bitmap> ReadTarget(const RenderTexture& texture);
     void Finish();
 
+    /// A renderer that draws on the processor and starts only on work that it has been handed.
+    bool IsSoftware() const { return _isSoftware; }
     const Program& Use(unsigned features) { return _shaders.Use(features); }
     MeshBuffers& BuffersOf(const Mesh& mesh);
     void Bind(const Texture& texture, TextureUnit unit);
