@@ -8,8 +8,11 @@ namespace Engine {
 
 void Logger::Write(LogLevel level, std::string_view line) {
     const Logger* logger = Runtime::Exists() ? &Runtime::Current().Logs() : nullptr;
-    if (!logger || logger->echo)
-        std::fprintf(level == LogLevel::Debug ? stdout : stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (!logger || logger->echo) {
+        std::FILE* stream = level == LogLevel::Debug ? stdout : stderr;
+        std::fprintf(stream, "%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(stream); // A log sent to a file keeps its last lines when the game dies.
+    }
     if (logger)
         logger->OnLine(level, line);
 }

@@ -2,6 +2,7 @@
 
 #include "CodeBase/Gameplay/Boosters/BoostersView.h"
 #include "CodeBase/Gameplay/Capture/OnPlayerCaughtHandler.h"
+#include "CodeBase/Utility/Log.h"
 #include "Engine/Physics/Physics.h"
 
 namespace CodeBase::Gameplay {
@@ -40,6 +41,7 @@ void CaptureSystem::Construct() {
 Task<> CaptureSystem::PlayerCaught(Ref<OnPlayerCaughtHandler> handler) {
     _handler = handler;
     --_lifeCount;
+    Utility::Log::Default.D(fmt::format("The player is caught, with {} lives left", _lifeCount));
     OnChangeState(true);
     const bool hasLives = _lifeCount >= 1;
 
