@@ -78,6 +78,7 @@ public:
     static void Describe(Type<NotificationView>& type);
 
     void ShowNotification(const Utility::LocalizedStringWrapper& text);
+    void SetHideDelay(float seconds) { hideDelay = seconds; }
 
 private:
     Task<> HideLater();

@@ -29,6 +29,8 @@ Task<> CaptureSystem::LoadAsync() {
         throw Error("The template {} has no NotificationView",
                     Utility::RuntimeConstants::AssetKeys::UI::NotificationView);
     _livesNotice->Owner().SetName("LivesNotice");
+    // Play has resumed under it, and the player has just been moved: it stays long enough to be noticed.
+    _livesNotice->SetHideDelay(4);
     _livesNotice->Hide();
 }
 
