@@ -34,7 +34,9 @@ void HudArea::OnEnable() {
 }
 
 void HudArea::OnDisable() {
-    std::erase(Subsystem<ShownHudAreas>().areas, Ref<HudArea>(this));
+    // Also as the game ends, when the list may have gone before the panels.
+    if (auto* shown = Runtime::Exists() ? Runtime::Current().Find<ShownHudAreas>() : nullptr)
+        std::erase(shown->areas, Ref<HudArea>(this));
 }
 
 Rect HudArea::ScreenRect() const {
