@@ -32,6 +32,18 @@ def gaming_chair():
     return foot + seat + back.turned(x=-8).at(0, 0.46, -0.3) + arm.mirrored()
 
 
+ARM_TOP = 0.71
+
+
+def seat_chair(spot):
+    """A gaming chair that collides up to its arms, and above them only where its back is, so that one may look over
+    the seat at the desk."""
+    chair = gaming_chair()
+    low, high = chair.bounds()
+    spot.show(chair).solid(low, (high.x, ARM_TOP, high.z))
+    return spot.solid((-0.3, ARM_TOP, low.z), (0.3, high.y, -0.25))
+
+
 def monitor(name, width, height):
     stand = box((0.22, 0.015, 0.16), p.CHARCOAL, (0, 0.008, 0), 0) + box(
         (0.05, 0.3, 0.03), p.CHARCOAL, (0, 0.15, -0.03), 0

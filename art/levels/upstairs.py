@@ -147,7 +147,7 @@ def furnish_streaming_room(room):
     desk = room.east(9.8)
     studio.desk(desk)
     desk.mark("Computer", (0, TABLE, 0.42)).mark("NoteDesk", (-0.85, TABLE, 0.68))
-    desk.moved(z=1.2, turn=SOUTH).put(studio.gaming_chair()).mark("WorkDeskSeat").mark("WorkDesk", (0.95, 0, -0.3))
+    studio.seat_chair(desk.moved(z=1.2, turn=SOUTH)).mark("WorkDeskSeat").mark("WorkDesk", (0.95, 0, -0.3))
     studio.ring_light(room.at(16.2, 12.2, 215))
     room.at(14.4, 9.8).show(clutter.round_rug(1.5, p.CHARCOAL, "#7a5cc8", p.CHARCOAL, "#3fa8b8"))
 

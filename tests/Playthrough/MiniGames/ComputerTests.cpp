@@ -2,6 +2,7 @@
 #include "CodeBase/Ai/Points/NpcPoint.h"
 #include "CodeBase/GameplayFeatures/PC/PcSystem.h"
 #include "CodeBase/Inventory/Item.h"
+#include "Engine/UI/EventSystem.h"
 #include "MiniGameTest.h"
 #include "Support/ClipListener.h"
 
@@ -122,6 +123,29 @@ TEST_P(Computer, AMissedCourierCanBeOrderedAgainAndGivesALift) {
                 ::testing::HasSubstr(R"("completedEndings":[2])"));
     for (const char* quest : {"FindCutters", "OrderCola", "GoToCourier", "CutTie", "MeetCourier"})
         EXPECT_TRUE(Service<Quests::QuestSystem>().IsQuestCompleted(quest)) << quest;
+}
+
+using ComputerParts = MiniGameTest;
+
+TEST_F(ComputerParts, EachScreenAndTheKeyboardTakeAClickOverTheChair) {
+    Play("4.House");
+    CallHimFromHisDesk();
+    const SceneObject& computer = Find("StreamingComputer");
+    bot.WaitUntil("him to leave the chair",
+                  [&] { return glm::distance(Find("Vantor").Position(), Find("WorkDeskSeat").Position()) > 2; });
+    const float floor = Find("WorkDeskSeat").Position().y;
+    // Behind the chair's shoulder, and beside it.
+    for (const Vec3& stand : {Vec3(0.7f, 0, 1.2f), Vec3(0.9f, 0, 0.6f)}) {
+        const Vec3 place = computer.Position() + computer.Rotation() * stand;
+        bot.WalkTo({place.x, floor, place.z});
+        for (const char* part : {"Monitor", "Keyboard", "ChatMonitor", "ArcadeMonitor"}) {
+            bot.LookAt(*computer.Find(part));
+            bot.Step(2);
+            EXPECT_TRUE(Subsystem<EventSystem>().MouseOverClickable()) << part << " from " << stand.z;
+        }
+    }
+    bot.Click();
+    bot.WaitUntil("feature mode", IsIn<GameplayFeatures::FeatureState>, 1);
 }
 
 using ComputerByPad = MiniGameTest;
