@@ -4,6 +4,8 @@
 #include "Engine/Platform/Platform.h"
 #include "Engine/UI/Pointer.h"
 
+#include <functional>
+
 namespace CodeBase::Interactive {
 
 class InteractiveComponent;
@@ -27,16 +29,23 @@ public:
             ManualInteract();
     }
 
-    bool TakesClick() const override { return _handler && _handler->CanInteract(*this); }
+    bool TakesClick() const override { return IsClickable(); }
 
     /// A click without the pointer.
     void ManualInteract() {
-        if (_handler && _handler->CanInteract(*this))
+        if (IsClickable())
             OnInteracted(*this);
     }
 
+    /// For an owner whose clicks at times do nothing, such as a spot that has given away its item: says whether one
+    /// would now, so that the crosshair only lights up for a click that shows.
+    void SetAvailability(std::function<bool()> isAvailable) { _isAvailable = std::move(isAvailable); }
+
 private:
+    bool IsClickable() const { return _handler && _handler->CanInteract(*this) && (!_isAvailable || _isAvailable()); }
+
     Ref<IInteractionHandler> _handler;
+    std::function<bool()> _isAvailable;
 };
 
 } // namespace CodeBase::Interactive

@@ -33,6 +33,7 @@ public:
     Task<> LoadConfigAsync(Ref<ItemConfig> config) override { return _loadingService.LoadAsync(config); }
 
     bool TryDropItem(const std::string& itemID) { return _storage.TryDropItem(itemID); }
+    bool HasItem(const std::string& itemID) const { return _storage.HasItem(itemID); }
     /// The object last made for that id in this level.
     Item& GetItem(const std::string& itemID) const { return *_items.at(itemID); }
 

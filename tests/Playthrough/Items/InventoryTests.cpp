@@ -6,6 +6,7 @@
 #include "CodeBase/Inventory/Selectable/Flashlight.h"
 #include "Engine/Platform/Devices.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/UI/EventSystem.h"
 #include "Playthrough/Outskirts/OutskirtsTest.h"
 #include "Support/ClipListener.h"
 
@@ -164,16 +165,35 @@ TEST_F(Items, TheObjectInTheHandGoesOnlyWithTheLastCopy) {
     }
 }
 
-TEST_F(Items, ASpotMayTakeItsItemBack) {
-    Put("templates/YardItems.json", R"({"$type": "Template", "name": "Spot", "template": "templates/ItemSpot.json",
-        "at": "PatrolPatio", "components": {"SpawnPoint": {"data": {"itemID": "Fuse"}, "canTakeItemBack": true}}})");
+TEST_F(Items, ASpotMayTakeItsItemBackAndLightsTheCrosshairOnlyForAClickThatDoesSomething) {
+    Put("templates/YardItems.json", R"({"$type": "Template", "name": "Spots", "children": [
+        {"name": "Spot", "template": "templates/ItemSpot.json", "at": "PatrolPatio",
+         "components": {"SpawnPoint": {"data": {"itemID": "Fuse"}, "canTakeItemBack": true}}},
+        {"name": "Plain", "template": "templates/ItemSpot.json", "at": "PatrolPatio", "position": [1.2, 0, 0],
+         "components": {"SpawnPoint": {"data": {"itemID": "Battery"}}}}]})");
     Enter("Yard");
+    const auto lit = [&](const char* spot) {
+        bot.LookAt(spot);
+        bot.Step(2);
+        return Subsystem<EventSystem>().MouseOverClickable();
+    };
     for (const bool isHeld : {true, false, true}) {
         bot.Use("Spot");
         bot.Wait(0.5f);
         EXPECT_EQ(Storage().HasItem("Fuse"), isHeld);
         EXPECT_EQ(Count("Fuse"), isHeld ? 0 : 1);
+        EXPECT_TRUE(lit("Spot"));
     }
+    Storage().TryDeleteItem("Fuse");
+    EXPECT_FALSE(lit("Spot")) << "empty, with nothing to take back";
+
+    bot.Use("Plain");
+    bot.Step(2);
+    EXPECT_TRUE(Storage().HasItem("Battery"));
+    EXPECT_FALSE(Subsystem<EventSystem>().MouseOverClickable()) << "as the item goes";
+    bot.Click();
+    bot.Wait(0.5f);
+    EXPECT_TRUE(Storage().HasItem("Battery"));
 }
 
 TEST_F(Items, BerriesAndAdvertisementsRefillTheShooter) {

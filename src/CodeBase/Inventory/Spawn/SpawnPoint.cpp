@@ -23,6 +23,11 @@ void SpawnPoint::Describe(Type<SpawnPoint>& type) {
 void SpawnPoint::Init(InventorySystem& system) {
     _system = system;
     component->OnInteracted.Subscribe(this, &SpawnPoint::HandleInteraction);
+    component->SetAvailability([self = Ref<SpawnPoint>(*this)] { return self && self->HasSomethingToDo(); });
+}
+
+bool SpawnPoint::HasSomethingToDo() const {
+    return _item || (canTakeItemBack && _system && _system->HasItem(_itemID));
 }
 
 void SpawnPoint::SetItem(Item& item) {

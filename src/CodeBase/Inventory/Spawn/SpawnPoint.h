@@ -26,6 +26,8 @@ public:
 
 private:
     void Init(InventorySystem& system);
+    /// Whether a click would give the item, or take it back.
+    bool HasSomethingToDo() const;
     void HandleInteraction();
     void LayDown(Item& item);
 
