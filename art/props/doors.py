@@ -6,7 +6,7 @@ from kit import palette as p
 from kit.scene import box_collider, collider_around, node
 from kit.shape import join
 from kit.solids import arc, block, box, cylinder, helix, prism, rounded, sphere, torus, tube
-from workshop import arch, axle, disc, frame, make_props, open_box, solid, stripes
+from workshop import arch, disc, frame, make_props, open_box, solid, stripes
 
 WIDTH, HEIGHT, THICKNESS = 0.95, 2.1, 0.05
 MIDDLE, FACE = WIDTH / 2, THICKNESS / 2
@@ -89,9 +89,10 @@ def closet_door(colour):
 
 
 def hung_shirt(colour):
+    """A shirt on a hanger, flat in the XY plane, hanging from the origin."""
     half = [(0.04, 0), (0.21, -0.08), (0.24, -0.5), (0.17, -0.5), (0.17, -0.72)]
     shirt = prism([*half, *((-x, y) for x, y in reversed(half))], 0.05, colour, (0, -0.07, 0), 0.012)
-    return (shirt + arch(0.025, 0.005, p.SILVER, legs=0.07, sides=4)).turned(y=90)
+    return shirt + arch(0.025, 0.005, p.SILVER, legs=0.07, sides=4)
 
 
 def closet():
@@ -103,9 +104,13 @@ def closet():
     }
     plinth = block((-0.61, 0, -0.4), (0.61, 0.12, 0.41), p.shade(colour, 0.75))
     cornice = block((-0.6, 2.07, -0.4), (0.6, 2.15, 0.41), colour) + box((1.26, 0.05, 0.84), p.WHITE, (0, 2.175, 0.02))
-    clothes = axle(0.014, 1.12, p.SILVER, sides=6) + hung_shirt(p.ORANGE).at(x=0.5) + hung_shirt(p.PURPLE).at(x=0.42)
-    clothes += hung_shirt(p.MINT).at(x=-0.49)
-    node("Body", join(walls.values()) + plinth + cornice + clothes.at(0, 1.95, -0.08))
+    # The clothes hang flat against the back, on pegs: whoever hides here stands clear of them and looks out between
+    # the slats.
+    clothes = box((1.04, 0.06, 0.02), p.shade(colour, 0.8), (0, 0.02, -0.35), 0)
+    for x, z, tint in ((0.3, -0.325, p.ORANGE), (-0.02, -0.27, p.PURPLE), (-0.31, -0.325, p.MINT)):
+        peg = cylinder(0.008, z + 0.38, p.SILVER, sides=6).turned(x=90).at(x, 0.02, (z - 0.34) / 2)
+        clothes += peg + hung_shirt(tint).at(x, 0, z)
+    node("Body", join(walls.values()) + plinth + cornice + clothes.at(y=1.95))
     for name, wall in walls.items():
         node(name, components=collider_around(wall))
     solid("LeftDoor", closet_door(colour).scaled(-1, 1, 1), at=(0.558, 0.125, 0.385))
