@@ -3,6 +3,8 @@
 #include "CodeBase/Utility/Common.h"
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <ranges>
 #include <vector>
 
@@ -16,6 +18,25 @@ template <std::ranges::random_access_range List>
 auto* RandomItem(List& list) {
     return std::ranges::empty(list) ? nullptr : &list[RandomIndex(std::ranges::size(list))];
 }
+
+/// Deals the places of a list at random, but none again until more than half of the list has come since: each place
+/// that it deals sits out the next half of the list's draws. Keep one beside each list that it draws from.
+class ShuffleBag {
+public:
+    /// A place below `size`, or nothing for an empty list. A list that has changed its size starts afresh.
+    std::optional<std::size_t> Next(std::size_t size);
+
+    /// An element of the list; null for an empty one.
+    template <std::ranges::random_access_range List>
+    auto* Draw(List& list) {
+        const std::optional<std::size_t> index = Next(std::ranges::size(list));
+        return index ? &list[*index] : nullptr;
+    }
+
+private:
+    std::vector<std::size_t> _ready;
+    std::deque<std::size_t> _sittingOut; ///< The latest first.
+};
 
 template <class T>
 void Shuffle(std::vector<T>& list) {

@@ -156,6 +156,39 @@ TEST_F(VantorTest, HisChatCallsHimBackToHisDesk) {
     AwaitState(State::Work, 60);
 }
 
+// Lines come at random, but none again until more than half of its list has been said since.
+TEST_F(VantorTest, HisLinesComeAtRandomButNoneSoonAgain) {
+    EnterHouse();
+    const auto expectSpread = [](const auto& dealt, std::size_t size, const std::string& what) {
+        const std::set<std::remove_cvref_t<decltype(dealt[0])>> seen(dealt.begin(), dealt.end());
+        EXPECT_EQ(seen.size(), size) << what;
+        for (std::size_t i = 0; i < dealt.size(); ++i)
+            for (std::size_t j = i + 1; j < dealt.size() && j <= i + size / 2; ++j)
+                ASSERT_NE(dealt[i], dealt[j]) << what << ": draws " << i << " and " << j;
+        if (size > 3)
+            EXPECT_FALSE(std::equal(dealt.begin(), dealt.begin() + size, dealt.begin() + size)) << what << " cycles";
+    };
+
+    Utility::ShuffleBag bag;
+    EXPECT_FALSE(bag.Next(0));
+    for (const std::size_t size : {1, 2, 5, 8, 3}) { // A list of another size starts afresh.
+        std::vector<std::size_t> dealt;
+        for (std::size_t draw = 0; draw < 6 * size; ++draw)
+            dealt.push_back(*bag.Next(size));
+        ASSERT_LT(std::ranges::max(dealt), size);
+        expectSpread(dealt, size, fmt::format("{} places", size));
+    }
+
+    // His desk keeps its own bag, which is the one that he draws from as he streams.
+    const Ai::NpcPoint& desk = Find<Ai::NpcPoint>("DeskPoint");
+    std::vector<const Utility::Phrase*> said;
+    for (int line = 0; line < 60; ++line)
+        said.push_back(desk.PickWorkPhrase());
+    const std::size_t lines = std::set(said.begin(), said.end()).size();
+    EXPECT_GE(lines, 14u);
+    expectSpread(said, lines, "his desk");
+}
+
 TEST_F(VantorTest, PauseFreezesHim) {
     EnterHouse();
     Find<Ai::NpcDecoy>("TelevisionDecoy").DrawAttention();

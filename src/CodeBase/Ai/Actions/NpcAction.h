@@ -21,8 +21,6 @@ protected:
     /// Once for each `Begin`.
     virtual void Finish() {}
 
-    void SayOneOf(const Phrases& phrases) { npc->Say(Utility::RandomItem(phrases)); }
-
     RefPort<Npc> npc;
 
 private:

@@ -91,7 +91,7 @@ private:
             return Success;
         if (!*npcDecoy)
             return Failure;
-        SayOneOf(npcDecoy->DecoyPhrases());
+        npc->Say(npcDecoy->PickDecoyPhrase());
         npc->Movement().Cleanup();
         npcDecoy->DrawAttention();
         return Success;
@@ -118,7 +118,7 @@ private:
 
     NodeStatus Begin() override {
         EndWorkPoint(*currentWorkPoint);
-        SayOneOf(npcDecoy->EnemyAttentionDrawPhrase());
+        npc->Say(npcDecoy->PickAttentionDrawPhrase());
         npc->BackgroundMusicService().PlayDecoyMusic();
         *destinationPoint = npcDecoy->InspectionTransform();
         return Success;
@@ -150,7 +150,7 @@ private:
         _timeLeft -= Time::Delta();
         if (_timeLeft > 0)
             return Running;
-        SayOneOf(currentDecoy->EnemyDecoyVerifiedPhrase());
+        npc->Say(currentDecoy->PickDecoyVerifiedPhrase());
         *currentDecoy = nullptr;
         npc->BackgroundMusicService().PlaySearchMusic();
         return Success;

@@ -65,7 +65,7 @@ private:
         if (!*triggerDetector || !triggerDetector->Trigger())
             return Failure;
         *trigger = triggerDetector->Trigger();
-        SayOneOf(trigger->EnemyPhrases());
+        npc->Say(trigger->PickEnemyPhrase());
         triggerDetector->ResetDetector();
         return Success;
     }

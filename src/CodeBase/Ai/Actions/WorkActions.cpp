@@ -42,7 +42,7 @@ private:
         _untilPhrase -= Time::Delta();
         if (_untilPhrase <= 0) {
             _untilPhrase = Utility::RandomInRange(_point->WorkPhrasesDelay());
-            SayOneOf(_point->WorkPhrases());
+            npc->Say(_point->PickWorkPhrase());
         }
         return RunWhile(_workLeft > 0);
     }
@@ -132,7 +132,7 @@ private:
         *destinationPoint = workPoint->InteractionPoint();
 
         const float delay = std::exchange(_isFirstPoint, false) ? npc->StartDelay() : 0;
-        if (const Phrase* phrase = Utility::RandomItem(workPoint->StartWorkPhrases()))
+        if (const Phrase* phrase = workPoint->PickStartWorkPhrase())
             npc->MessageSystem().ShowMessageDelayed(*phrase, npc->LipSync(), delay);
         return Success;
     }
@@ -168,7 +168,7 @@ private:
 
     NodeStatus Begin() override {
         EndWorkPoint(*currentWorkPoint);
-        SayOneOf(currentDistract->StartWorkPhrases());
+        npc->Say(currentDistract->PickStartWorkPhrase());
         *movePoint = currentDistract->InteractionPoint();
         return Success;
     }
@@ -196,7 +196,7 @@ private:
     NodeStatus Begin() override {
         EndWorkPoint(*currentWorkPoint);
         *destinationPoint = currentAnomaly->InteractionPoint();
-        SayOneOf(currentAnomaly->StartWorkPhrases());
+        npc->Say(currentAnomaly->PickStartWorkPhrase());
         return Success;
     }
 

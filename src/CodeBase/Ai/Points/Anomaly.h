@@ -33,7 +33,8 @@ public:
     bool IsActive() const { return isActive; }
     void SetActive(bool active) { isActive = active; }
     SceneObject& InspectionTransform() const { return inspectionTransform ? *inspectionTransform : Owner(); }
-    const Phrases& EnemyPhrases() const { return enemyPhrases; }
+    /// A line at random, none soon again; null when there are none.
+    const Phrase* PickEnemyPhrase() const { return _enemyBag.Draw(enemyPhrases); }
 
 private:
     void OnCreate() override;
@@ -42,6 +43,7 @@ private:
     Phrases enemyPhrases;
     bool isActive = false;
     Ref<Interactive::DualStateInteractor> interactor;
+    mutable Utility::ShuffleBag _enemyBag;
 };
 
 } // namespace CodeBase::Ai

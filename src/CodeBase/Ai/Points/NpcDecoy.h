@@ -15,10 +15,11 @@ public:
     bool IsDrawAttention() const { return _isDrawAttention; }
 
     SceneObject& InspectionTransform() const { return inspectionTransform ? *inspectionTransform : Owner(); }
-    const Phrases& EnemyAttentionDrawPhrase() const { return enemyAttentionDrawPhrase; }
-    const Phrases& EnemyDecoyVerifiedPhrase() const { return enemyDecoyVerifiedPhrase; }
+    /// Lines at random, none soon again; null when there are none.
+    const Phrase* PickAttentionDrawPhrase() const { return _attentionDrawBag.Draw(enemyAttentionDrawPhrase); }
+    const Phrase* PickDecoyVerifiedPhrase() const { return _decoyVerifiedBag.Draw(enemyDecoyVerifiedPhrase); }
     float InspectionTime() const { return inspectionTime; }
-    const Phrases& DecoyPhrases() const { return decoyPhrases; }
+    const Phrase* PickDecoyPhrase() const { return _decoyBag.Draw(decoyPhrases); }
 
 private:
     Ref<SceneObject> inspectionTransform;
@@ -29,6 +30,9 @@ private:
     Ref<Npc> npc;
 
     bool _isDrawAttention = false;
+    mutable Utility::ShuffleBag _attentionDrawBag;
+    mutable Utility::ShuffleBag _decoyVerifiedBag;
+    mutable Utility::ShuffleBag _decoyBag;
 };
 
 } // namespace CodeBase::Ai

@@ -27,8 +27,9 @@ public:
     Vec2 Duration() const { return duration; }
     Vec3 NpcOffsetPosition() const { return offsetPosition; }
     Vec3 NpcOffsetRotation() const { return offsetRotation; }
-    const Phrases& StartWorkPhrases() const { return startWorkPhrases; }
-    const Phrases& WorkPhrases() const { return workPhrases; }
+    /// Lines at random, none soon again; null when there are none.
+    const Phrase* PickStartWorkPhrase() const { return _startWorkBag.Draw(startWorkPhrases); }
+    const Phrase* PickWorkPhrase() const { return _workBag.Draw(workPhrases); }
     Vec2 WorkPhrasesDelay() const { return workPhrasesDelay; }
 
 private:
@@ -47,6 +48,8 @@ private:
     bool isActive = true;
 
     Task<> _ending;
+    mutable Utility::ShuffleBag _startWorkBag;
+    mutable Utility::ShuffleBag _workBag;
 };
 
 /// Ends the work at the point that a variable holds, if it holds one, and empties the variable.
