@@ -114,6 +114,19 @@ TEST_F(TouchLookTest, WithAThumbOnTheStickTheOtherFingerLooksAndTheStickDoesNot)
     EXPECT_NEAR(Swipe(0, look), 10, 0.01f);
 }
 
+// Where nothing is drawn, as in a closet, nothing keeps a finger from looking.
+TEST_F(TouchLookTest, WhileTheStickIsHiddenItsPlaceLooksToo) {
+    auto& controls = Service<Input::IMobileInputProxy>();
+    const Vec2 onTheStick = Stick().Center();
+    EXPECT_NEAR(Swipe(0, onTheStick), 0, 0.01f);
+    controls.SetActiveMovementInput(false);
+    EXPECT_NEAR(Swipe(0, onTheStick + Vec2(5, 0)), 10, 0.01f);
+    controls.Hide();
+    EXPECT_NEAR(Swipe(0, onTheStick + Vec2(10, 0)), 10, 0.01f);
+    controls.Show();
+    EXPECT_NEAR(Swipe(0, onTheStick + Vec2(15, 0)), 0, 0.01f);
+}
+
 TEST_F(PlayerTest, APlacementLookingUpStaysUpAndPitchIsLimited) {
     Boot("Sandbox");
     Service<Player::IPlayerHandler>().SetPlayerPositionAndRotation({}, FromEuler({-30, 90, 0}));
