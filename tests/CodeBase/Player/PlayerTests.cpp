@@ -60,15 +60,21 @@ TEST_F(PlayerTest, APlacementLookingUpStaysUpAndPitchIsLimited) {
     EXPECT_NEAR(ViewAngles().x, 60, 0.01f);
 }
 
+// The sign beside the crosshair follows the body, not the key.
 TEST_F(PlayerTest, CannotStandUpUnderALowCeiling) {
     Boot("Sandbox");
+    const auto signShown = [] { return Find("Crosshair/Crouched").IsActiveInHierarchy(); };
+    EXPECT_FALSE(signShown());
     bot.Crouch();
+    EXPECT_TRUE(signShown());
     bot.WalkStraightTo(Find("UnderCeiling").Position());
     bot.Crouch();
     EXPECT_TRUE(Body().IsSitting());
+    EXPECT_TRUE(signShown());
     bot.WalkStraightTo({});
     bot.Crouch();
     EXPECT_FALSE(Body().IsSitting());
+    EXPECT_FALSE(signShown());
     EXPECT_NEAR(Body().CameraTarget().Position().y, 1.62f, 0.01f);
 }
 
