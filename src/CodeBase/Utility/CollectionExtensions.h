@@ -19,8 +19,8 @@ auto* RandomItem(List& list) {
     return std::ranges::empty(list) ? nullptr : &list[RandomIndex(std::ranges::size(list))];
 }
 
-/// Deals the places of a list at random, but none again until more than half of the list has come since: each place
-/// that it deals sits out the next half of the list's draws. Keep one beside each list that it draws from.
+/// Deals the places of a list at random, but none again before most of the list has been dealt: each place that it
+/// deals sits out the next half of the list's draws. Keep one beside each list that it draws from.
 class ShuffleBag {
 public:
     /// A place below `size`, or nothing for an empty list. A list that has changed its size starts afresh.

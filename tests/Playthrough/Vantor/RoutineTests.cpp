@@ -156,7 +156,7 @@ TEST_F(VantorTest, HisChatCallsHimBackToHisDesk) {
     AwaitState(State::Work, 60);
 }
 
-// Lines come at random, but none again until more than half of its list has been said since.
+// Lines come at random, but none again until most of its list has been said.
 TEST_F(VantorTest, HisLinesComeAtRandomButNoneSoonAgain) {
     EnterHouse();
     const auto expectSpread = [](const auto& dealt, std::size_t size, const std::string& what) {
