@@ -6,7 +6,7 @@
 namespace CodeBase::Player {
 
 void ObjectSocket::Describe(Type<ObjectSocket>& type) {
-    type.Base<Component>().Field("socket", &ObjectSocket::socket);
+    type.Base<Component>().Field("socket", &ObjectSocket::socket).Field("carry", &ObjectSocket::carry);
 }
 
 void PlayerCharacter::Describe(Type<PlayerCharacter>& type) {

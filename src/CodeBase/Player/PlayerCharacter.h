@@ -14,9 +14,12 @@ public:
     static void Describe(Type<ObjectSocket>& type);
 
     SceneObject& SocketTransform() const { return socket ? *socket : Owner(); }
+    /// Where a carried box is held: in sight, so that the player sees that they carry it.
+    SceneObject& CarryTransform() const { return carry ? *carry : SocketTransform(); }
 
 private:
     Ref<SceneObject> socket;
+    Ref<SceneObject> carry;
 };
 
 class PlayerDetectionTarget : public Component, public virtual IPlayerDetectionTarget {

@@ -42,6 +42,7 @@ public:
     bool TryStand() override { return _character->TryStand(); }
 
     SceneObject& SocketTransform() const override { return _character->Socket().SocketTransform(); }
+    SceneObject& CarryTransform() const override { return _character->Socket().CarryTransform(); }
     SceneObject& ItemPivot() const override { return _character->ItemPivot(); }
     void SetActive(bool active) override { DetectionTarget().SetActive(active); }
     Utility::FootstepPlayer& GetFootstepPlayer() const override { return _character->Footsteps(); }

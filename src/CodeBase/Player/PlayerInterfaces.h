@@ -59,10 +59,13 @@ public:
     virtual void SetActiveLockedCursorRaycaster(bool active) = 0;
 };
 
-/// Where carried boxes are held and dropped items appear.
+/// Where dropped items appear and carried boxes are held.
 class IObjectSocket : public virtual Interface {
 public:
+    /// Within the body, so that what is dropped never starts inside a wall.
     virtual SceneObject& SocketTransform() const = 0;
+    /// Before the eyes.
+    virtual SceneObject& CarryTransform() const = 0;
 };
 
 /// What held items hang from.

@@ -16,6 +16,21 @@ struct Chores : MouseOrTouchTest {
         }
     }
 
+    /// A carried box stands low in the view, above the item bar, so that the player sees that they carry it.
+    static void ExpectCarriedInSight() {
+        for (const char* name : {"Box1", "Box2", "Box3"}) {
+            const SceneObject& box = Find(name);
+            if (!box.Parent() || box.Parent()->Name() != "Carry")
+                continue;
+            const Vec3 point = Camera::Main()->WorldToViewportPoint(box.Position());
+            EXPECT_GT(point.z, 0) << name;
+            EXPECT_NEAR(point.x, 0.5f, 0.05f) << name;
+            EXPECT_TRUE(point.y > 0.1f && point.y < 0.45f) << name << " at " << point.y;
+            return;
+        }
+        ADD_FAILURE() << "no box is carried";
+    }
+
     void Wipe(int stains) {
         for (int i = 0; i < stains * 4; ++i)
             bot.Press(Find(fmt::format("CleaningChore/Dirt{}", i / 4 + 1)));
@@ -108,6 +123,20 @@ TEST_P(Chores, AChoreEndedByACaptureOverItGivesControlBack) {
     EXPECT_TRUE(Find("PaintingChore/Start").IsActiveSelf()) << "the chore can be begun again";
 }
 
+TEST_P(Chores, APalletsSignIsPartOfIt) {
+    // Close by, the view goes no lower than the sign over the boxes.
+    Play("Basement");
+    for (const char* pallet : {"FullPallet", "EmptyPallet"}) {
+        bot.WalkTo(pallet, 0.9f);
+        bot.LookAt(Find(fmt::format("{}/Sign", pallet)).Position());
+        bot.Step(2);
+        bot.Click();
+        bot.Step(2);
+    }
+    EXPECT_EQ(Find<Text>("FullPallet/Counter").GetText(), "2/3");
+    EXPECT_EQ(Find<Text>("EmptyPallet/Counter").GetText(), "1/3");
+}
+
 TEST_P(Chores, BoxesAreCarriedOneAtATime) {
     Play("Basement");
     for (int carried = 0; carried < 3; ++carried) {
@@ -115,6 +144,7 @@ TEST_P(Chores, BoxesAreCarriedOneAtATime) {
         bot.Use("FullPallet");
         bot.Click();
         EXPECT_EQ(Find<Text>("FullPallet/Counter").GetText(), fmt::format("{}/3", 2 - carried));
+        ExpectCarriedInSight();
         if (carried == 1) {
             // This chore runs in free play, so the pause action opens the menu, and the box stays in hand.
             bot.Pause();

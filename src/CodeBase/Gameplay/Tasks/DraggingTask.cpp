@@ -150,7 +150,7 @@ private:
         _currentBox = startContainer->GetBox();
         if (!_currentBox)
             return;
-        _currentBox->SetParent(&_objectSocket->SocketTransform());
+        _currentBox->SetParent(&_objectSocket->CarryTransform());
         _currentBox->SetLocalPose(Vec3(0), Quat(), _currentBox->LocalScale());
     }
 
