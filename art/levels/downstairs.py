@@ -1,14 +1,21 @@
 """The ground floor of the house."""
 
 from kit import palette as p
-from kit.solids import box, cylinder
+from kit.solids import block, box, cylinder
 from levels import clutter, fittings, furniture, lamps, materials
 from levels.architecture import STOREY, Finish, Room, Style, archway, doorway, exit_door, railing, stairs, window
 from levels.fittings import WORKTOP
 from levels.furniture import TABLE
 from levels.level import EAST, SOUTH, WEST
 
-STAIRWELL = (9.2, 4.6, 10.9, 8.9)
+# The stairs climb northwards along the hall's east wall to a quarter landing in the corner, then turn west up three
+# steps, so that their head opens onto the middle of the corridor upstairs rather than its far end.
+STEP, GOING = STOREY / 18, 0.28
+FOOT = 3.28  # the first riser, across the middle of the flight
+TURN = (9.2, 7.2, 10.9, 8.9)  # the quarter landing, 15 steps up
+TURN_HEIGHT = 15 * STEP
+HEAD = TURN[0] - 2 * GOING  # the last riser, where the landing's floor begins
+STAIRWELL = (HEAD, FOOT + 0.46, TURN[2], TURN[3])
 
 HALL = Style(
     Finish("#d2c4ae", materials.flagstones),
@@ -60,10 +67,9 @@ def build(level):
 
 
 def furnish_hall(room):
-    stairs(room.at(10.05, 4.14), 1.7, STOREY, 18, "Wood", runner=p.WINE)
-    railing(room.at(9.26, 4.1, y=0.18), 4.76, STOREY - 0.18)
-    room.at(10.05, 3.2).mark("StairsBottom")
-    for z, y, name in ((4.6, 2.0, "Boat"), (6.0, 2.3, "Rocket")):
+    build_stairs(room)
+    room.at(10.05, FOOT - 0.94).mark("StairsBottom")
+    for z, y, name in ((4.2, 1.95, "Boat"), (5.4, 2.4, "Rocket")):
         room.east(z, y).show(clutter.poster(name, 0.5, p.WALNUT))
 
     room.south(8.5).show(clutter.mat(1.3, 0.75, p.BARK).at(z=0.5)).mark("Keypad", (0.9, 1.35, 0))
@@ -77,7 +83,7 @@ def furnish_hall(room):
     console.show(clutter.poster("Mirror", 0.95, p.BRASS).at(y=1.7), clutter.flowers().at(0.55, 0.85, 0.2))
     lamps.table_lamp(console.moved(-0.55, 0.85, 0.2), p.WINE)
     room.west(7.4).put(furniture.tall_clock())
-    room.at(9.2, 7.9, WEST, 1.55).show(clutter.poster("Portrait", 0.9, p.BRASS))
+    room.at(HEAD - 0.02, 8.05, WEST, 1.55).show(clutter.poster("Portrait", 0.9, p.BRASS))
     lamps.chandelier(room.overhead(8.5, 2.2), 6)
     lamps.ceiling_lamp(room.overhead(7.6, 6.8), 3.5)
 
@@ -85,6 +91,31 @@ def furnish_hall(room):
     room.at(7.7, 4).mark("PatrolHall")
     room.camera("CameraHall", (7.6, 1.65, 0.7), (9, 1.5, 6))
     room.camera("CameraMainDoor", (8.3, 1.7, 4.6), (8.5, 1.3, 0))
+
+
+def build_stairs(room):
+    west, south, east, north = TURN
+    middle, width = (west + east) / 2, east - west
+    stairs(room.at(middle, FOOT), width, TURN_HEIGHT, 15, "Wood", runner=p.WINE)
+    railing(room.at(west + 0.06, FOOT - 0.04, y=0.18), south - FOOT, TURN_HEIGHT - 0.18)
+    # The quarter landing and the three steps stand on a closed body, which hides the space beneath them.
+    top, runner = TURN_HEIGHT, 0.3 * width  # the runner's half width, as on the flights
+    far = (south + north) / 2 + runner  # the runner's outer edge, round the turn
+    room.at().show(
+        block((HEAD - 0.02, 0, south), (east, top - 0.02, north), p.WHITE),
+        block((west - 0.02, top - 0.04, south - 0.03), (east, top + 0.002, north), p.OAK),
+        block((middle - runner, top - 0.02, south - 0.038), (middle + runner, top + 0.012, far), p.WINE, 0.012),
+        block((west - 0.03, top - 0.02, far - 2 * runner), (middle + runner, top + 0.012, far), p.WINE, 0.012),
+    )
+    room.at().solid((west, top - 0.25, south), (east, top, north), "Wood")
+    room.at().solid((HEAD, 0, south), (east, top - 0.25, north))
+    stairs(room.at(west, (south + north) / 2, WEST, top), north - south, STOREY - top, 3, "Wood", runner=p.WINE)
+    # Its banister rises from a newel on the quarter landing, where the flight's own handrail ends. It collides as one
+    # smooth wall, so that nobody who cuts the corner of the turn is caught between the newel and the posts.
+    colliders = list(room.colliders)
+    railing(room.at(west + 0.06, south + 0.06, WEST, top), west + 0.06 - HEAD, STOREY - top)
+    room.colliders[:] = colliders
+    room.at().solid((HEAD, top, south - 0.02), (west + 0.12, STOREY + 1.05, south + 0.12))
 
 
 def furnish_living_room(room):

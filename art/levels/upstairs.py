@@ -4,7 +4,7 @@ from kit import palette as p
 from kit.solids import block, box, sphere
 from levels import clutter, fittings, furniture, lamps, materials, studio
 from levels.architecture import STOREY, Finish, Room, Style, doorway, railing, window
-from levels.downstairs import STAIRWELL
+from levels.downstairs import STAIRWELL, TURN, TURN_HEIGHT
 from levels.furniture import TABLE
 from levels.level import EAST, SOUTH, WEST
 
@@ -48,15 +48,21 @@ def build(level):
 
 def furnish_landing(room):
     west, south, east, north = STAIRWELL
+    # Boards over the edges of the floor round the stairwell. The banister leaves the head of the stairs open to the
+    # corridor between two newels, and leads along it there from the south.
     for low, high in (
-        ((west - 0.14, south), (west + 0.02, north)),
+        ((west - 0.14, south), (west + 0.02, TURN[1])),
         ((west - 0.14, south - 0.14), (east, south + 0.02)),
         ((east - 0.07, south), (east + 0.1, north)),
+        ((west, north - 0.02), (east, north + 0.14)),
     ):
         room.at().show(block((low[0], -0.46, low[1]), (high[0], 0.02, high[1]), p.WHITE))
-    railing(room.at(west - 0.06, north, SOUTH), north - south + 0.06)
     railing(room.at(west - 0.06, south - 0.06, EAST), east - west + 0.06)
-    room.at(10.05, 9.8, SOUTH).mark("StairsTop")
+    railing(room.at(west - 0.06, TURN[1] - 0.06, SOUTH), TURN[1] - south)
+    railing(room.at(west - 0.06, north + 0.06, EAST), east - west + 0.06)
+    # The steps below run along the north side, where the edge of the floor would give a foot a ledge to catch on.
+    room.at().solid((west, TURN_HEIGHT - STOREY, north - 0.02), (east, 1.05, north + 0.06))
+    room.at(west - 0.5, (TURN[1] + north) / 2, EAST).mark("StairsTop")
 
     window(room.south(8.5), width=2, curtains=p.WINE)
     room.south(8.5).put(furniture.bench(2, p.WHITE, p.WINE)).show(clutter.cushion(p.MUSTARD).at(0.7, 0.48, 0.22)).mark(
@@ -80,10 +86,10 @@ def furnish_landing(room):
         lamps.ceiling_lamp(room.overhead(8.5, z), 4)
     lamps.chandelier(room.overhead(9.6, 6.6), 4)
 
-    room.at(8.2, 2.8).mark("PatrolLandingSouth")
+    room.at(7.6, 2.8).mark("PatrolLandingSouth")
     room.at(8.2, 10.8).mark("PatrolLandingNorth")
-    room.camera("CameraLanding", (7, 1.65, 1.9), (9.4, 1.1, 8))
-    room.camera("CameraStairs", (9.2, 1.65, 11.4), (9.8, 0, 5))
+    room.camera("CameraLanding", (7, 1.65, 1.9), (9, 0.8, 8))
+    room.camera("CameraStairs", (7.5, 1.65, 8.6), (10.4, -1.4, 5.5))
 
 
 def furnish_guest_room(room):

@@ -218,14 +218,25 @@ void Bot::Move(Vec2 direction) {
     if (_controls == Controls::Gamepad) {
         Hands().Send(Stick::Left, direction);
     } else if (_controls == Controls::Touch) {
-        const std::optional<Rect> controls = Service<Input::IMobileDeadZone>().ScreenRect();
-        if (!controls)
+        const std::optional<Rect> zone = Service<Input::IMobileDeadZone>().ScreenRect();
+        if (!zone)
             Fail("there are no on-screen controls");
-        if (!Hands().Touches()[StickFinger].held) {
-            Hands().SendTouch(StickFinger, controls->Center());
+        if (zone->Size() == Vec2(0) && direction == Vec2(0)) {
+            if (!_firstFingerLooks)
+                Hands().LiftTouch(StickFinger); // A hidden stick lets go of its finger as well.
+            return;
+        }
+        // Where the player's stick is, or is hidden under a mini-game's own.
+        const Rect stick = Target("MobileInput/StickArea").object->GetComponent<RectTransform>()->ScreenRect();
+        if (std::exchange(_firstFingerLooks, false) && Hands().Touches()[StickFinger].held) {
+            Hands().LiftTouch(StickFinger);
             Step();
         }
-        Hands().SendTouch(StickFinger, controls->Center() + direction * (Screen::Size().y / 6));
+        if (!Hands().Touches()[StickFinger].held) {
+            Hands().SendTouch(StickFinger, stick.Center());
+            Step();
+        }
+        Hands().SendTouch(StickFinger, stick.Center() + direction * (Screen::Size().y / 6));
     } else {
         for (const auto& [key, push] :
              {std::pair{Key::W, direction.y}, {Key::S, -direction.y}, {Key::D, direction.x}, {Key::A, -direction.x}})
@@ -247,10 +258,18 @@ void Bot::Turn(Vec2 degrees) {
         Hands().MoveMouseBy(pixels);
         return;
     }
-    if (!Hands().Touches()[StickFinger].held)
+    // With the stick shown, a second finger looks while the first holds the stick; without it, a lone finger does.
+    const std::optional<Rect> controls = Service<Input::IMobileDeadZone>().ScreenRect();
+    const bool hasStick = controls && controls->Size() != Vec2(0);
+    if (hasStick && (_firstFingerLooks || !Hands().Touches()[StickFinger].held))
         Move({});
-    const Touch& finger = Hands().Touches()[LookFinger];
-    Hands().SendTouch(LookFinger, finger.held ? finger.position + pixels : Screen::Size() * Vec2(0.7f, 0.6f));
+    if (!hasStick && !std::exchange(_firstFingerLooks, true) && Hands().Touches()[StickFinger].held) {
+        Hands().LiftTouch(StickFinger); // It went down on the stick, so it does not look.
+        Step();
+    }
+    const int slot = hasStick ? LookFinger : StickFinger;
+    const Touch& finger = Hands().Touches()[slot];
+    Hands().SendTouch(slot, finger.held ? finger.position + pixels : Screen::Size() * Vec2(0.7f, 0.6f));
 }
 
 void Bot::Halt() {

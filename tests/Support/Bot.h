@@ -91,6 +91,8 @@ private:
 
     Controls _controls;
     float _frameTime;
+    /// On a touch screen whose stick is hidden, the first finger looks in place of holding the stick.
+    bool _firstFingerLooks = false;
 };
 
 } // namespace CodeBase::Testing

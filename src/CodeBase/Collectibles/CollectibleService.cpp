@@ -72,8 +72,17 @@ Ref<CollectibleConfig> CollectibleService::TryGetCollectedItem(const std::string
 }
 
 void CollectibleService::AddToGallery(const std::string& id) {
-    if (const auto config = GetConfig(id))
-        View().AddCollectibleButton(config->collectibleName, id, config->Sprite());
+    const auto config = GetConfig(id);
+    if (!config)
+        return;
+    View().AddCollectibleButton(config->collectibleName, id, config->Sprite());
+    // Finds fill the placeholders in order, whatever pictures these showed, so those left are given the pictures
+    // of what is still missing: none may keep the outline of a find already made.
+    std::vector<Ref<Texture>> missing;
+    for (const CollectibleConfig& each : _repository->configs)
+        if (!IsItemCollected(each.collectibleID))
+            missing.push_back(each.Sprite());
+    View().ShowLeftToFind(missing);
 }
 
 void CollectibleService::ConfigSelected(const std::string& id) {

@@ -109,6 +109,11 @@ void CollectiblesView::AddCollectibleButton(const LocalizedStringWrapper& name, 
         emptyStage->SetActive(false);
 }
 
+void CollectiblesView::ShowLeftToFind(const std::vector<Ref<Texture>>& sprites) {
+    for (std::size_t i = 0; i < _placeholders.size() && i < sprites.size(); ++i)
+        _placeholders[i]->SetSprite(sprites[i]);
+}
+
 void CollectiblesView::SelectFirst() {
     if (!_filled.empty())
         Select(*_filled.front());

@@ -67,6 +67,8 @@ public:
     void SpawnEmptyBtn(const Ref<Texture>& sprite);
     /// Fills the first placeholder, if one is left.
     void AddCollectibleButton(const Utility::LocalizedStringWrapper& name, std::string id, const Ref<Texture>& sprite);
+    /// Gives the placeholders, in order, the pictures of what is still to be found.
+    void ShowLeftToFind(const std::vector<Ref<Texture>>& sprites);
     void SelectFirst();
     void SetCollectibleCount(int total) { _total = total; }
     void SetCollectedCount(int found) { collectedCount->SetText(fmt::format("{0}/{1}", found, _total)); }

@@ -36,6 +36,8 @@ class FeatureService : public Input::PauseActionsListener,
 public:
     /// The feature that was started last, whether or not it still runs.
     const Ref<FeatureComponent>& Component() const { return _latest; }
+    /// Whether a feature is recorded, from its start until feature mode is left.
+    bool IsRunning() const { return static_cast<bool>(_component); }
 
     void FeatureStarted(FeatureComponent& component);
     void CompleteFeature();

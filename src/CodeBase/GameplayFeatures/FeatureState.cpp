@@ -8,6 +8,12 @@ void FeatureState::Init(Flow::IStateMachine& stateMachine) {
 }
 
 Task<> FeatureState::Enter() {
+    // A state pushed over this one, a capture say, left it and so ended the feature: with nothing left to play,
+    // feature mode would hold the screen for ever.
+    if (!_service.IsRunning()) {
+        ChangeState(false);
+        return {};
+    }
     _updateSystem.Start();
     _cursor.ShowCursor();
     _view.Show();

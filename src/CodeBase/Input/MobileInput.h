@@ -38,8 +38,9 @@ public:
     void ResetMovement();
     void ShowCrouched(bool crouched) { sitOn->SetActive(crouched); }
 
-    /// Where a finger steers.
-    Rect ScreenRect() const { return rectTransform->ScreenRect(); }
+    /// Where a finger steers; an empty rectangle while the stick is hidden, as in a closet, so that a finger looks
+    /// from anywhere.
+    Rect ScreenRect() const { return stickParent->IsActiveInHierarchy() ? rectTransform->ScreenRect() : Rect{}; }
 
 private:
     Ref<RectTransform> rectTransform;

@@ -21,7 +21,7 @@ public:
 /// Where a finger works the on-screen controls and does not look around.
 class IMobileDeadZone : public virtual Interface {
 public:
-    /// Nothing while no panel is loaded.
+    /// Nothing while no panel is loaded, and an empty rectangle while the stick is hidden.
     virtual std::optional<Rect> ScreenRect() const = 0;
 };
 

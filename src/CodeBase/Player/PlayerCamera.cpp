@@ -12,7 +12,8 @@ void PlayerCamera::Describe(Type<PlayerCamera>& type) {
         .Field("channelPerlin", &PlayerCamera::channelPerlin)
         .Field("lockedCursorRaycaster", &PlayerCamera::lockedCursorRaycaster)
         .Field("pointerRaycaster", &PlayerCamera::pointerRaycaster)
-        .Field("crosshair", &PlayerCamera::crosshair);
+        .Field("crosshair", &PlayerCamera::crosshair)
+        .Field("crouchSign", &PlayerCamera::crouchSign);
 }
 
 void CrosshairView::Describe(Type<CrosshairView>& type) {
@@ -40,6 +41,9 @@ void PlayerCamera::SetActiveLockedCursorRaycaster(bool active) {
 void PlayerCamera::OnLateUpdate() {
     const bool isOwnView = cam->Owner().GetComponent<CameraBrain>()->LiveCamera() == virtualCamera;
     crosshair->SetActive(isOwnView && lockedCursorRaycaster->IsEnabled() && Cursor::IsLocked());
+    // Asked each frame, since whatever stands the body up, a capture or a hiding place, need not say so.
+    if (crouchSign)
+        crouchSign->SetActive(_character && _character->IsSitting());
 }
 
 } // namespace CodeBase::Player

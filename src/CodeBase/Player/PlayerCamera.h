@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Player/LockedCursorRaycaster.h"
+#include "CodeBase/Player/PlayerCharacter.h"
 #include "CodeBase/Utility/Common.h"
 #include "Engine/Cinematics/VirtualCamera.h"
 #include "Engine/Rendering/Camera.h"
@@ -35,6 +36,8 @@ public:
     Camera& GetCamera() const { return *cam; }
     NoiseChannel& NoiseProvider() const { return *channelPerlin; }
     void SetCameraTarget(SceneObject& target);
+    /// Whose crouch the sign beside the crosshair shows.
+    void SetCharacter(PlayerCharacter& character) { _character = character; }
     /// Exactly one of the two raycasters is on afterwards.
     void SetActiveLockedCursorRaycaster(bool active);
 
@@ -47,6 +50,9 @@ private:
     Ref<LockedCursorRaycaster> lockedCursorRaycaster;
     Ref<PhysicsRaycaster> pointerRaycaster;
     Ref<SceneObject> crosshair;
+    /// Shown with the crosshair while the player crouches.
+    Ref<SceneObject> crouchSign;
+    Ref<PlayerCharacter> _character;
 };
 
 } // namespace CodeBase::Player

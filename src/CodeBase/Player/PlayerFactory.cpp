@@ -14,6 +14,7 @@ Task<> PlayerFactory::LoadAsync() {
     _character = Instantiate(*character);
     _camera = Instantiate(*camera);
     _camera->SetCameraTarget(_character->CameraTarget());
+    _camera->SetCharacter(*_character);
     _cameraLook.SetPlayer(*_character);
 }
 

@@ -2,6 +2,52 @@
 
 namespace CodeBase::Quests {
 
+namespace {
+
+struct ShownHudAreas : virtual Object {
+    RefList<HudArea> areas;
+};
+
+/// Within this much of straight behind, in viewport units, a marker stays at the side that it was at.
+constexpr float NearlyStraight = 0.05f;
+/// How far a sign keeps from the screen's edge, in pixels.
+constexpr float EdgeGap = 6;
+/// A sign's opacity right over an area that fades it.
+constexpr float Faint = 0.3f;
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+} // namespace
+
+void HudArea::Describe(Type<HudArea>& type) {
+    type.Base<Component>().Field("fadesMarkers", &HudArea::fadesMarkers).Field("margin", &HudArea::margin);
+}
+
+const RefList<HudArea>& HudArea::Shown() {
+    return Subsystem<ShownHudAreas>().areas;
+}
+
+void HudArea::OnEnable() {
+    Subsystem<ShownHudAreas>().areas.emplace_back(this);
+}
+
+void HudArea::OnDisable() {
+    // Also as the game ends, when the list may have gone before the panels.
+    if (auto* shown = Runtime::Exists() ? Runtime::Current().Find<ShownHudAreas>() : nullptr)
+        std::erase(shown->areas, Ref<HudArea>(this));
+}
+
+Rect HudArea::ScreenRect() const {
+    const auto rect = Owner().GetComponent<RectTransform>();
+    return rect ? rect->ScreenRect() : Rect{};
+}
+
+float HudArea::MarginPixels() const {
+    return margin * Canvas::ScreenScale();
+}
+
 void QuestMarker::Describe(Type<QuestMarker>& type) {
     type.Base<Component>()
         .Field("questID", &QuestMarker::questID)
@@ -9,6 +55,8 @@ void QuestMarker::Describe(Type<QuestMarker>& type) {
         .Field("distance", &QuestMarker::distance)
         .Field("above", &QuestMarker::above)
         .Field("below", &QuestMarker::below)
+        .Field("sign", &QuestMarker::sign)
+        .Field("fade", &QuestMarker::fade)
         .Inject(&QuestMarker::Init);
 }
 
@@ -22,13 +70,67 @@ void QuestMarker::Show(bool shown) {
     Owner().SetActive(_active && _shown);
 }
 
-Vec2 QuestMarker::EdgePoint(Vec3 viewportPoint, float padding) {
+float QuestMarker::TurnSide(Vec3 viewportPoint, float last) {
+    const float across = 0.5f - viewportPoint.x; // Negated, since the target is behind.
+    return std::abs(across) > NearlyStraight ? (across > 0 ? 1.0f : -1.0f) : last;
+}
+
+Vec2 QuestMarker::EdgePoint(Vec3 viewportPoint, float padding, float turn) {
+    const float reach = 0.5f - padding;
+    if (!IsFinite(viewportPoint))
+        return {0.5f + turn * reach, 0.5f};
     const Vec2 offset = (Vec2(viewportPoint) - 0.5f) * (viewportPoint.z < 0 ? -1.0f : 1.0f);
+    if (viewportPoint.z < 0) {
+        // Behind, it says "turn round": at the side to turn to, and never as high or low as to read as "look up"
+        // or "look down", which the floor signs say.
+        const float side = TurnSide(viewportPoint, turn);
+        const float rise = offset.y * reach / std::max(std::abs(offset.x), 1e-6f);
+        return {0.5f + side * reach, 0.5f + std::clamp(rise, -reach / 2, reach / 2)};
+    }
+    // In front, on the line from the screen's centre towards the target.
     const float longer = std::max(std::abs(offset.x), std::abs(offset.y));
-    // Straight behind, or exactly beside the lens, there is no direction to point in.
-    if (longer < 1e-5f || !IsFinite(viewportPoint))
-        return {0.5f, padding};
-    return 0.5f + offset * ((0.5f - padding) / longer);
+    if (longer < 1e-5f)
+        return {0.5f + turn * reach, 0.5f};
+    return 0.5f + offset * (reach / longer);
+}
+
+Vec2 QuestMarker::KeepClear(Vec2 wanted, const Rect& footprint, Vec2 screen, std::span<const Rect> areas) {
+    const Vec2 low = EdgeGap - footprint.min;
+    const Vec2 high = glm::max(low, screen - footprint.max - EdgeGap);
+    const auto onScreen = [&](Vec2 point) { return glm::clamp(point, low, high) == point; };
+    Vec2 point = glm::clamp(wanted, low, high);
+    // An area pushed out of may push into another: the item bar's name above the bar, say.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool moved = false;
+        for (const Rect& area : areas) {
+            const Rect box{point + footprint.min, point + footprint.max};
+            if (!Overlaps(box, area))
+                continue;
+            const Vec2 ways[] = {{0, area.max.y - box.min.y},
+                                 {0, area.min.y - box.max.y},
+                                 {area.max.x - box.min.x, 0},
+                                 {area.min.x - box.max.x, 0}};
+            // The shortest way out that stays on the screen, or else the shortest of all.
+            const Vec2* best = nullptr;
+            for (const Vec2& way : ways)
+                if (onScreen(point + way) && (!best || glm::length(way) < glm::length(*best)))
+                    best = &way;
+            if (!best)
+                for (const Vec2& way : ways)
+                    if (!best || glm::length(way) < glm::length(*best))
+                        best = &way;
+            point += *best;
+            moved = true;
+        }
+        if (!moved)
+            break;
+    }
+    return point;
+}
+
+float QuestMarker::Opacity(const Rect& box, const Rect& area, float width) {
+    const Vec2 apart = glm::max(glm::max(area.min - box.max, box.min - area.max), Vec2(0));
+    return glm::mix(Faint, 1.0f, Clamp01(glm::length(apart) / std::max(width, 1e-3f)));
 }
 
 int QuestMarker::FloorOf(float rise) {
@@ -37,6 +139,37 @@ int QuestMarker::FloorOf(float rise) {
     constexpr float AboveCeiling = 1.5f;
     constexpr float BelowFloor = -2.0f;
     return rise > AboveCeiling ? 1 : rise < BelowFloor ? -1 : 0;
+}
+
+void QuestMarker::OnCreate() {
+    _home = Owner().LocalPosition();
+    if (!sign)
+        return;
+    // Each part of the sign, the label and both floor signs too, whether shown or not, so that it does not jump as
+    // they come and go.
+    bool first = true;
+    for (const auto& part : sign->Children()) {
+        const auto rect = part->GetComponent<RectTransform>();
+        if (!rect)
+            continue;
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            const Vec2 point = rect->position + Vec2(part->LocalPosition()) +
+                               Vec2(part->LocalRotation() * Vec3(corner * rect->size / 2.0f, 0));
+            _footprint =
+                first ? Rect{point, point} : Rect{glm::min(_footprint.min, point), glm::max(_footprint.max, point)};
+            first = false;
+        }
+    }
+}
+
+Rect QuestMarker::Footprint(const Camera& camera) const {
+    // A sign keeps its size on the screen: its scale is its depth.
+    const SceneObject& eye = camera.Owner();
+    const float pixelsPerMetre =
+        camera.WorldToScreenPoint(eye.Position() + eye.Forward() + eye.Up()).y - camera.PixelSize().y / 2;
+    const auto canvas = sign ? sign->GetComponent<Canvas>() : nullptr;
+    const float pixelsPerUnit = pixelsPerMetre / (canvas ? canvas->UnitsPerMetre() : 1000);
+    return {_footprint.min * pixelsPerUnit, _footprint.max * pixelsPerUnit};
 }
 
 void QuestMarker::ShowWhere(Vec3 eye, Vec3 target) {
@@ -58,16 +191,40 @@ void QuestMarker::OnLateUpdate() {
     if (!_active || !camera)
         return;
     Owner().SetLocalPosition(_home);
-    const Vec3 point = camera->WorldToViewportPoint(Owner().Position());
+    const Vec3 target = Owner().Position();
     const Vec3 eye = camera->Owner().Position();
-    ShowWhere(eye, Owner().Position());
-    if (point.z <= 0 || point.x < 0 || point.x > 1 || point.y < 0 || point.y > 1) {
-        const Vec3 edge = camera->ScreenToWorldPoint(Vec3(EdgePoint(point, viewportPadding) * camera->PixelSize(), 1));
-        Owner().SetPosition(MoveTowards(eye, edge, camera->farClip));
+    ShowWhere(eye, target);
+
+    const Vec3 point = camera->WorldToViewportPoint(target);
+    const bool inView = point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+    if (!inView && point.z < 0)
+        _turn = TurnSide(point, _turn);
+    const Vec2 screen = camera->PixelSize();
+    const Vec2 wanted = (inView ? Vec2(point) : EdgePoint(point, viewportPadding, _turn)) * screen;
+
+    std::vector<Rect> avoided;
+    for (const auto& area : HudArea::Shown()) {
+        const Rect rect = area->ScreenRect();
+        if (!area->FadesMarkers() && rect.Size().x > 0 && rect.Size().y > 0)
+            avoided.push_back({rect.min - area->MarginPixels(), rect.max + area->MarginPixels()});
     }
+    const Rect footprint = Footprint(*camera);
+    const Vec2 placed = KeepClear(wanted, footprint, screen, avoided);
+    if (!inView || placed != wanted)
+        Owner().SetPosition(camera->ScreenToWorldPoint(Vec3(placed, inView ? point.z : 1)));
+    _screenBox = {placed + footprint.min, placed + footprint.max};
+
     // It faces the player and keeps its size on the screen, however far away it is.
     Owner().SetRotation(camera->Owner().Rotation());
     Owner().SetLocalScale(Vec3(glm::dot(Owner().Position() - eye, camera->Owner().Forward())));
+
+    if (fade) {
+        float opacity = 1;
+        for (const auto& area : HudArea::Shown())
+            if (area->FadesMarkers())
+                opacity = std::min(opacity, Opacity(_screenBox, area->ScreenRect(), area->MarginPixels()));
+        fade->SetAlpha(opacity);
+    }
 }
 
 } // namespace CodeBase::Quests

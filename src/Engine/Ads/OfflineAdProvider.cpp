@@ -6,7 +6,8 @@ namespace Engine {
 namespace {
 
 /// Shows a placeholder card in place of an advertisement, and touches no network. The card can be closed at any time;
-/// the reward is earned by closing it after its countdown. Banners are kept but not drawn.
+/// the reward is earned by closing it after its countdown, which a note says on a rewarded card. Banners are kept but
+/// not drawn.
 class OfflineAdProvider : public Component, public virtual IAdMediation {
 public:
     static void Describe(Type<OfflineAdProvider>& type) {
@@ -14,6 +15,7 @@ public:
             .Field("card", &OfflineAdProvider::card)
             .Field("countdown", &OfflineAdProvider::countdown)
             .Field("closeButton", &OfflineAdProvider::closeButton)
+            .Field("rewardNote", &OfflineAdProvider::rewardNote)
             .Field("duration", &OfflineAdProvider::duration)
             .Field("reloadTime", &OfflineAdProvider::reloadTime);
     }
@@ -40,6 +42,8 @@ private:
 
     void Show(bool isRewarded) {
         _isRewarded = isRewarded;
+        if (rewardNote)
+            rewardNote->SetActive(isRewarded);
         card->SetActive(true);
         _counting = CountDown();
     }
@@ -69,6 +73,7 @@ private:
     Ref<SceneObject> card;
     Ref<Text> countdown;
     Ref<Button> closeButton;
+    Ref<SceneObject> rewardNote; ///< Optional.
     int duration = 3;
     /// How long after an interstitial the next is not ready.
     float reloadTime = 30;

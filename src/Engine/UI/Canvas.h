@@ -43,6 +43,8 @@ public:
     static float ScreenScale();
 
     bool IsInWorld() const { return world; }
+    /// Of a canvas in the world.
+    float UnitsPerMetre() const { return unitsPerMetre; }
 
     /// Brings the rectangles up to date. This happens by itself once a frame.
     void Layout();

@@ -94,6 +94,34 @@ TEST_F(Collection, AnEmptyGalleryShowsALockUntilTheFirstFind) {
     EXPECT_FALSE(IsShown("Stage/Empty"));
 }
 
+// Finds fill the entries in the order in which they were made, so the entries left must not keep the outline of
+// a find that went into an earlier entry.
+TEST_F(Collection, ThePlaceholdersShowOnlyWhatIsStillMissing) {
+    Subsystem<Preferences>().SetString("CollectiblesData", R"({"collectedItems": ["CatHeadset"]})");
+    OpenGallery();
+    auto& service = Service<Collectibles::CollectibleService>();
+    // The ids whose pictures the entries show, from that entry on.
+    const auto pictured = [&](int from) {
+        std::vector<std::string> ids;
+        for (int index = from; index < 6; ++index) {
+            const Ref<Texture> sprite = Entry(index).Find("Picture")->GetComponent<Image>()->Sprite();
+            for (const char* id :
+                 {"SubscriberAward", "RageKeyboard", "CatHeadset", "BanHammer", "MutedMicrophone", "FirstViewer"})
+                if (service.GetConfig(id)->Sprite() == sprite)
+                    ids.emplace_back(id);
+        }
+        return ids;
+    };
+    using ::testing::ElementsAre;
+    EXPECT_THAT(pictured(0), ElementsAre("CatHeadset", "SubscriberAward", "RageKeyboard", "BanHammer",
+                                         "MutedMicrophone", "FirstViewer"));
+
+    service.AddNewItem("FirstViewer");
+    Step(2);
+    EXPECT_THAT(pictured(0), ElementsAre("CatHeadset", "FirstViewer", "SubscriberAward", "RageKeyboard", "BanHammer",
+                                         "MutedMicrophone"));
+}
+
 TEST_F(Collection, ASecondFindOfTheSameThingChangesNothing) {
     Boot();
     auto& service = Service<Collectibles::CollectibleService>();

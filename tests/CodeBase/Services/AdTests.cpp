@@ -68,7 +68,10 @@ TEST_F(Ads, AnInterstitialEndsWhenClosedNotReadyFailedOrTimedOut) {
 
 TEST_F(Ads, ARewardNeedsTheWholeCountdownAndALivingRequester) {
     BootOnPhone();
+    const auto saysSo = [] { return Find("Ads/AdCard/Window/RewardNote").IsActiveInHierarchy(); };
     AskForReward(*this);
+    Step();
+    EXPECT_TRUE(saysSo());
     CloseCardAfter(1);
     AskForReward(*MakeOwned<Object>());
     CloseCardAfter(4);
@@ -76,6 +79,13 @@ TEST_F(Ads, ARewardNeedsTheWholeCountdownAndALivingRequester) {
     AskForReward(*this);
     CloseCardAfter(4);
     EXPECT_EQ(rewards, 1);
+
+    Run(31);
+    const Task<bool> closed = Interstitial();
+    Step();
+    EXPECT_FALSE(saysSo()) << "nothing is to be earned";
+    CloseCardAfter(0.2f);
+    EXPECT_TRUE(Await(closed, 0.1f));
 }
 
 TEST_F(Ads, TheRewardButtonPaysOnceAndGoesWithItsRequester) {

@@ -128,6 +128,9 @@ TEST_P(PastVantor, OverTheFence) {
         for (const char* note : {"PondNote1", "PondNote2", "PondNote3"})
             if (Find(note).IsActiveSelf())
                 code = ReadCode(note);
+        // He may catch the player on the way out of the game, after the key is up: then the pond is done with.
+        if (Flag("ShedKeyFished"))
+            return;
         SneakInto("PondGame/Water");
         for (int casts = 0; casts < 6 && !Flag("ShedKeyFished"); ++casts) {
             Solutions::HookAt(bot, "SunkenKey");
@@ -136,6 +139,8 @@ TEST_P(PastVantor, OverTheFence) {
         WaitForControl();
     });
     sneak.Attempt([&] {
+        // The lock is by the shed's door, in sight of the lawn that he crosses between his jobs.
+        sneak.AwaitWork({"VegetablesPoint", "BarbecuePoint", "PatioPoint"});
         SneakInto("ShedLock/Cover");
         Solutions::Dial(bot, code);
         WaitForControl();

@@ -79,8 +79,11 @@ TEST_F(Items, ATorchAndABatteryMakeALightThatComesAlongToTheBasement) {
     Enter("4.House");
     EXPECT_EQ(Count("Battery"), 1) << "One of its three spots";
     Record();
+    const auto notice = [] { return Find<Text>("InventoryView/ItemName/Message").GetText(); };
     Take("TorchDead");
+    EXPECT_EQ(notice(), "A dead torch. It needs a battery") << "what is taken says what it is";
     Take("Battery");
+    EXPECT_EQ(notice(), "A working torch") << "and what it made, when it made something";
     EXPECT_THAT(events, ElementsAre("added TorchDead", "deleted TorchDead", "added Torch"));
     EXPECT_EQ(Count("Battery"), 0);
 

@@ -23,6 +23,19 @@ protected:
         return {};
     }
 
+    /// Whether the shown marker's sign lies on the screen, and under none of its panels.
+    static bool SignIsClear() {
+        const Rect box = ShownMarker()->ScreenBox();
+        const Vec2 screen = Camera::Main()->PixelSize();
+        if (box.min.x < 0 || box.min.y < 0 || box.max.x > screen.x || box.max.y > screen.y)
+            return false;
+        return std::ranges::none_of(HudArea::Shown(), [&](const Ref<HudArea>& area) {
+            const Rect rect = area->ScreenRect();
+            return !area->FadesMarkers() && box.min.x < rect.max.x && rect.min.x < box.max.x &&
+                   box.min.y < rect.max.y && rect.min.y < box.max.y;
+        });
+    }
+
     /// Leaves no quest open, whatever the level began with.
     void CompleteAll() {
         Quests().OnQuestStarted.Subscribe(this, [this](const std::string& questID) { hinted.push_back(questID); });
@@ -112,7 +125,8 @@ TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {
     EXPECT_LT(glm::distance(ShownMarker()->Owner().Position(), berries.Position()), 0.5f);
     bot.LookAt("DoorToHouse");
     const Vec2 onScreen = Camera::Main()->WorldToViewportPoint(ShownMarker()->Owner().Position());
-    EXPECT_NEAR(std::max(std::abs(onScreen.x - 0.5f), std::abs(onScreen.y - 0.5f)), 0.34f, 0.02f);
+    EXPECT_GT(std::max(std::abs(onScreen.x - 0.5f), std::abs(onScreen.y - 0.5f)), 0.36f) << "at the edge";
+    EXPECT_TRUE(SignIsClear());
 
     bot.Use(berries);
     bot.Step(3);
@@ -150,19 +164,84 @@ TEST_F(Hints, AMarkerSaysHowFarItsTargetIsAndOnWhichFloor) {
     expectShown(false, false);
 }
 
+// Straight behind and below, a marker used to sit at the bottom, its label under the item bar.
+TEST_F(Hints, AMarkerBehindSaysTurnRoundAndKeepsOffThePanels) {
+    Enter("4.House");
+    bot.Tap(Key::I);
+    bot.WaitUntil("a marker", [] { return static_cast<bool>(ShownMarker()); });
+    const Vec3 torch = Service<Inventory::InventorySystem>().GetItem("TorchDead").Owner().Position();
+    const Vec3 standing = bot.Position();
+    const Vec2 screen = Camera::Main()->PixelSize();
+    for (const float aside : {0.0f, 0.3f, -0.3f}) {
+        const Vec3 away = standing - torch;
+        Service<Player::IPlayerHandler>().SetPlayerPositionAndRotation(
+            standing, LookRotation(glm::normalize(Vec3(away.x, 0, away.z)) + Vec3(aside, 0, 0)));
+        bot.Step(2);
+        const Rect box = ShownMarker()->ScreenBox();
+        EXPECT_TRUE(box.min.x < 0.1f * screen.x || box.max.x > 0.9f * screen.x) << "at a side " << aside;
+        EXPECT_NEAR(box.Center().y / screen.y, 0.5f, 0.25f) << aside;
+        EXPECT_TRUE(SignIsClear()) << aside;
+    }
+    // Looking up, the target in front and below is marked at the bottom, above the bar.
+    Service<Player::IPlayerHandler>().SetPlayerPositionAndRotation(
+        standing,
+        LookRotation(glm::normalize(Vec3(torch.x - standing.x, 0, torch.z - standing.z))) * FromEuler({-55, 0, 0}));
+    bot.Step(2);
+    EXPECT_LT(ShownMarker()->ScreenBox().Center().y, 0.4f * screen.y);
+    EXPECT_TRUE(SignIsClear());
+}
+
 TEST(QuestMarker, TellsTheFloorAboveAndBelowFromItsOwn) {
     // How far the target is above the eye: a high shelf, the floor beneath a crouch, then the next floors.
     for (const auto& [rise, floor] : {std::pair{1.2f, 0}, {-0.9f, 0}, {-1.7f, 0}, {1.7f, 1}, {-2.6f, -1}, {-4.5f, -1}})
         EXPECT_EQ(QuestMarker::FloorOf(rise), floor) << rise;
 }
 
-TEST(QuestMarker, SitsAtTheEdgeTowardsItsTarget) {
-    const std::pair<Vec3, Vec2> cases[] = {{{1.2f, 0.6f, 1}, {0.98f, 0.569f}},
-                                           {{0.3f, 0.5f, -1}, {0.98f, 0.5f}},
-                                           {{0.5f, 3, 1}, {0.5f, 0.98f}},
-                                           {{0.5f, 0.5f, -1}, {0.5f, 0.02f}}};
-    for (const auto& [target, edge] : cases)
-        EXPECT_LT(glm::distance(QuestMarker::EdgePoint(target, 0.02f), edge), 0.001f) << target.x << " " << target.y;
+TEST(QuestMarker, SitsAtTheEdgeTowardsItsTargetOrAtTheSideToTurnTo) {
+    struct Case {
+        Vec3 target;
+        float turn;
+        Vec2 edge;
+    };
+    const Case cases[] = {
+        {{1.2f, 0.6f, 1}, 1, {0.98f, 0.569f}}, // In front, on the line from the centre.
+        {{0.5f, 3, 1}, 1, {0.5f, 0.98f}},
+        {{0.3f, 0.5f, -1}, 1, {0.98f, 0.5f}}, // Behind, mirrored: to the right.
+        {{0.7f, 0.5f, -1}, 1, {0.02f, 0.5f}},
+        {{0.4f, 0.1f, -1}, 1, {0.98f, 0.74f}}, // Behind and high: at the side still, not at the top.
+        {{0.6f, 0.9f, -1}, 1, {0.02f, 0.26f}},
+        {{0.5f, 0.5f, -1}, 1, {0.98f, 0.5f}}, // Straight behind: at the side it was at.
+        {{0.5f, 0.5f, -1}, -1, {0.02f, 0.5f}},
+        {{0.52f, 0.3f, -1}, -1, {0.02f, 0.74f}},
+    };
+    for (const auto& [target, turn, edge] : cases)
+        EXPECT_LT(glm::distance(QuestMarker::EdgePoint(target, 0.02f, turn), edge), 0.001f)
+            << target.x << " " << target.y << " " << target.z << " turning " << turn;
+
+    EXPECT_EQ(QuestMarker::TurnSide({0.52f, 0.5f, -1}, -1), -1) << "nearly straight behind, it stays";
+    EXPECT_EQ(QuestMarker::TurnSide({0.4f, 0.5f, -1}, -1), 1);
+}
+
+// On a screen of 1280 by 720 with the item bar at the bottom, its item's name over it and a plate at the top left.
+TEST(QuestMarker, KeepsClearOfThePanelsAndWithinTheScreen) {
+    const Rect footprint{{-27, -66}, {27, 42}};
+    const Rect areas[] = {{{380, 0}, {900, 90}}, {{440, 90}, {840, 130}}, {{0, 620}, {300, 720}}};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{640, 400}, {640, 400}},  // Clear already.
+        {{640, 30}, {640, 196}},   // Up out of the bar, then out of the name.
+        {{890, 60}, {927, 72}},    // Out of the bar's end, the shorter way.
+        {{1300, -50}, {1247, 72}}, // Into the corner.
+        {{100, 700}, {100, 578}},  // Down from the plate, as up would leave the screen.
+    };
+    for (const auto& [wanted, placed] : cases)
+        EXPECT_LT(glm::distance(QuestMarker::KeepClear(wanted, footprint, {1280, 720}, areas), placed), 0.01f)
+            << wanted.x << " " << wanted.y;
+}
+
+TEST(QuestMarker, GrowsFaintOverTheCrosshair) {
+    const Rect crosshair{{630, 350}, {650, 370}};
+    for (const auto& [at, opacity] : {std::pair{640.0f, 0.3f}, {620.0f, 0.65f}, {500.0f, 1.0f}})
+        EXPECT_NEAR(QuestMarker::Opacity({{at - 30, 340}, {at, 380}}, crosshair, 20), opacity, 0.001f) << at;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CodeBase/Gameplay/States/PauseState.h"
 #include "Playthrough/MiniGames/MiniGameTest.h"
 #include "Support/Solutions.h"
 
@@ -91,6 +92,20 @@ TEST_P(Chores, TheFenceIsPaintedStrokeByStroke) {
         Solutions::Spray(bot, 0.13f + 0.27f * static_cast<float>(row));
     WaitForControl();
     EXPECT_TRUE(Flag("PaintingDone"));
+}
+
+TEST_P(Chores, AChoreEndedByACaptureOverItGivesControlBack) {
+    Play("Yard");
+    Begin("PaintingChore/Start");
+    // A catch as the chore begins is pushed over feature mode, which ends the chore beneath it. The pause state
+    // stands in for the capture, which needs Vantor at arm's length.
+    Flow::IStateMachine& machine = Service<Flow::IStateMachine>();
+    machine.Enter<Gameplay::PauseState>();
+    bot.Step(3);
+    machine.Exit<Gameplay::PauseState>();
+    WaitForControl();
+    EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(Find("PaintingChore/Start").IsActiveSelf()) << "the chore can be begun again";
 }
 
 TEST_P(Chores, BoxesAreCarriedOneAtATime) {

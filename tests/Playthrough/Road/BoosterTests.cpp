@@ -28,7 +28,13 @@ TEST_F(Boosters, TheSpeedBoostIsTakenOnceStandsStillInThePauseAndWearsOff) {
     PlayFromMenu(Guest);
     const float usual = Pace();
     bot.WalkTo("BoosterLaundry", 0.5f);
-    EXPECT_TRUE(IsShown("SpeedBooster/Offer"));
+    const auto offered = [] { return IsShown("SpeedBooster/Offer") && Find<Canvas>("SpeedBooster/Offer").IsEnabled(); };
+    bot.LookAt(Find("SpeedBooster/Shape").Position());
+    bot.Step();
+    EXPECT_TRUE(offered());
+    bot.LookAt(2.0f * Bot::Position() - Find("SpeedBooster/Shape").Position());
+    bot.Step();
+    EXPECT_FALSE(offered()) << "the offer stays with the booster, behind the player";
     bot.Use("SpeedBooster/Shape");
     bot.Step(5);
     EXPECT_FALSE(IsShown("SpeedBooster/Pickup"));

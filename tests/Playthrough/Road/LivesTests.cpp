@@ -37,6 +37,7 @@ protected:
     void ExpectToldOf(const std::string& livesLeft) {
         bot.WaitUntil("the lives left", [] { return IsShown("LivesNotice"); }, 3);
         EXPECT_EQ(Find<Text>("LivesNotice/Message").GetText(), livesLeft);
+        EXPECT_FALSE(IsShown("LivesNotice/Icon")) << "the extra life's heart";
     }
 
     static bool IsGameOverSaved() {

@@ -46,36 +46,57 @@ TEST_P(Stairs, TakeAPlayerBetweenTheFloorsWithoutASnag) {
     EXPECT_TRUE(isThere) << fmt::format("The player stands at ({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z);
 }
 
-// The flight climbs northwards from the hall, along the east wall, to the landing; its banister and the landing's
-// railing stand along its west side.
-const auto OnTheGroundFloor = [](Vec3 at) { return at.y < 0.05f && at.z < 4.3f; };
+// The flight climbs northwards from the hall, along the east wall, to a quarter landing in the corner; three steps turn
+// west from there up to the landing's corridor, between a newel to the south and one to the north.
+const auto OnTheGroundFloor = [](Vec3 at) { return at.y < 0.05f && at.z < 3.4f; };
+const auto OnTheQuarterLanding = [](Vec3 at) { return at.y < 2.8f && at.y > 2.5f && at.x > 9.3f; };
+const auto InTheCorridor = [](Vec3 at) { return at.x < 8 && at.y > 3.1f; };
 const auto Straight = [](Vec3) { return false; };
 
-INSTANTIATE_TEST_SUITE_P(
-    House, Stairs,
-    ::testing::Values(Walk{"DownFromTheGuestRoomSide",
-                           {8.3f, 3.2f, 9.6f},
-                           90,
-                           [](Vec3 at) { return at.x > 9.5f; },
-                           {9.9f, 1.6f, 4.5f},
-                           OnTheGroundFloor,
-                           3},
-                      Walk{"DownBearingTowardsTheNewel", {9.44f, 3.2f, 11}, 185, Straight, {}, OnTheGroundFloor, 2.6f},
-                      Walk{"UpAndRoundTheNewel",
-                           {9.7f, 0, 3.4f},
-                           357,
-                           [](Vec3 at) { return at.z > 9.2f; },
-                           {6, 4.8f, 9.5f},
-                           [](Vec3 at) { return at.x < 8 && at.y > 3.1f; },
-                           3.2f},
-                      Walk{"UpAndTurningOnTheTopTread",
-                           {9.7f, 0, 3.4f},
-                           0,
-                           [](Vec3 at) { return at.z > 8.6f; },
-                           {6, 4.8f, 9.6f},
-                           [](Vec3 at) { return at.x < 8 && at.y > 3.1f; },
-                           3.2f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(House, Stairs,
+                         ::testing::Values(Walk{"DownFromTheCorridor",
+                                                {7.6f, 3.2f, 8.05f},
+                                                90,
+                                                [](Vec3 at) { return at.x > 9.7f; },
+                                                {10.05f, 1.2f, 2.5f},
+                                                OnTheGroundFloor,
+                                                2.8f},
+                                           Walk{"DownAlongTheBanisterFromTheGuestRoomSide",
+                                                {7.6f, 3.2f, 4.2f},
+                                                20,
+                                                Straight,
+                                                {},
+                                                OnTheQuarterLanding,
+                                                2.5f},
+                                           Walk{"DownRoundTheNorthNewel",
+                                                {10.2f, 3.2f, 9.6f},
+                                                270,
+                                                [](Vec3 at) { return at.x < 8.3f; },
+                                                {10.2f, 2.6f, 8.05f},
+                                                OnTheQuarterLanding,
+                                                1.9f},
+                                           Walk{"DownFromTheBedroomSide",
+                                                {7.3f, 3.2f, 10.6f},
+                                                160,
+                                                [](Vec3 at) { return at.z < 8.3f; },
+                                                {10.2f, 2.6f, 8.05f},
+                                                OnTheQuarterLanding,
+                                                1.7f},
+                                           Walk{"UpAndTurningOnTheQuarterLanding",
+                                                {9.7f, 0, 2.4f},
+                                                0,
+                                                [](Vec3 at) { return at.z > 7.7f; },
+                                                {6, 4.8f, 8.05f},
+                                                InTheCorridor,
+                                                2.8f},
+                                           Walk{"UpCuttingRoundTheNewelAtTheTurn",
+                                                {9.5f, 0, 2.4f},
+                                                2,
+                                                [](Vec3 at) { return at.z > 7; },
+                                                {6, 4.8f, 8.9f},
+                                                InTheCorridor,
+                                                2.9f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace CodeBase::Testing

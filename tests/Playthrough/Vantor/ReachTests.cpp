@@ -40,8 +40,9 @@ TEST_P(Reach, HeGetsToAPlayerWhoWaitsThere) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, Reach,
     ::testing::Values(Stage{"OnTheCellarLanding", "Basement", "EntranceFromHouse", {0, 0, 0.3f}, {3.2f, -0.9f, 2.2f}},
-                      Stage{"UpTheStairs", "4.House", "StairsBottom", {0, 3.2f, 6.2f}, {0, 0, 0}},
-                      Stage{"DownTheStairs", "4.House", "StairsBottom", {0, 0, 0}, {0, 3.2f, 6.4f}},
+                      Stage{"UpTheStairs", "4.House", "StairsBottom", {0, 2.67f, 6}, {0, 0, 0}},
+                      Stage{"DownTheStairs", "4.House", "StairsBottom", {0, 0, 0}, {0, 2.67f, 6.1f}},
+                      Stage{"DownTheStepsFromTheTurn", "4.House", "StairsTop", {0, -0.53f, 1.9f}, {0, 0, -0.3f}},
                       Stage{"ByTheCellarDoor", "4.House", "EntranceFromBasement", {0, 0, 0}, {-1.5f, 0, 2}},
                       Stage{"ByTheBackDoor", "4.House", "EntranceFromYard", {0, 0, 0}, {1.5f, 0, 3}},
                       Stage{"ByTheYardDoor", "Yard", "EntranceFromHouse", {0, 0, 0}, {0, 0, 5}}),

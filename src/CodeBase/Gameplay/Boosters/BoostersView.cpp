@@ -11,7 +11,23 @@ void BoosterOffer::Describe(Type<BoosterOffer>& type) {
 
 void BoosterOffer::Init(CaptureSystem& capture) {
     _canvas = Owner().GetComponent<Canvas>();
-    capture.OnChangeState.Subscribe(this, [this](bool caught) { _canvas->SetEnabled(!caught); });
+    capture.OnChangeState.Subscribe(this, [this](bool caught) { _caught = caught; });
+}
+
+void BoosterOffer::OnLateUpdate() {
+    // Only while the player faces the booster: walking on with it behind them, the offer would seem to belong to
+    // whatever they look at. Up and down do not count, since one looks down at a booster on the floor.
+    constexpr float WithinAngle = 60;
+    constexpr float Overhead = 0.3f;
+    bool faced = false;
+    if (const Ref<Camera> camera = Camera::Main()) {
+        const SceneObject& eye = camera->Owner();
+        const Vec3 way = (Owner().Position() - eye.Position()) * Vec3(1, 0, 1);
+        const Vec3 forward = eye.Forward() * Vec3(1, 0, 1);
+        faced = glm::length(way) < Overhead ||
+                glm::dot(Normalized(way), Normalized(forward)) > std::cos(glm::radians(WithinAngle));
+    }
+    _canvas->SetEnabled(!_caught && faced);
 }
 
 void BoosterView::Describe(Type<BoosterView>& type) {

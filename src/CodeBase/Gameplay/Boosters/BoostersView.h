@@ -17,7 +17,10 @@ public:
     void Init(CaptureSystem& capture);
 
 private:
+    void OnLateUpdate() override;
+
     Ref<Canvas> _canvas;
+    bool _caught = false;
 };
 
 /// The icon of one running boost, with its remaining time.

@@ -29,6 +29,9 @@ Task<> CaptureSystem::LoadAsync() {
         throw Error("The template {} has no NotificationView",
                     Utility::RuntimeConstants::AssetKeys::UI::NotificationView);
     _livesNotice->Owner().SetName("LivesNotice");
+    // The notice's heart with a plus is the extra life's; a capture takes one away.
+    if (const auto icon = _livesNotice->Owner().Find("Notice/Icon"))
+        icon->SetActive(false);
     // Play has resumed under it, and the player has just been moved: it stays long enough to be noticed.
     _livesNotice->SetHideDelay(4);
     _livesNotice->Hide();

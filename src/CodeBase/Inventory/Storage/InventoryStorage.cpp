@@ -90,6 +90,8 @@ void InventoryStorage::AddNewItemInSlot(ItemConfig& config) {
     slot->AddItem(config);
     OnItemAdded(config.itemID);
     _sfx.PlaySfxAsync(Settings::SfxType::TakeObject);
+    // What went into the bar says what it is, as a selected item does: taken, made or given.
+    _view.ShowMessage(config.itemKey);
 }
 
 bool InventoryStorage::TryDeleteItem(const std::string& configID) {
