@@ -32,4 +32,16 @@ void TriangleBatch::AddRect(const Ref<Texture>& texture, const Rect& area, Color
                        {{area.max.x, area.min.y, 0}, uv.max, tint}}});
 }
 
+void TriangleBatch::Append(const TriangleBatch& other) {
+    const auto base = static_cast<std::uint32_t>(_vertices.size());
+    for (const Run& run : other._runs) {
+        if (_runs.empty() || _runs.back().texture != run.texture || _runs.back().clip != _clip)
+            _runs.push_back({run.texture, _clip, static_cast<std::uint32_t>(_indices.size())});
+        _runs.back().count += run.count;
+        for (std::uint32_t i = run.first; i < run.first + run.count; ++i)
+            _indices.push_back(base + other._indices[i]);
+    }
+    _vertices.insert(_vertices.end(), other._vertices.begin(), other._vertices.end());
+}
+
 } // namespace Engine

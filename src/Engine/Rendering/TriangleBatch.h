@@ -38,6 +38,8 @@ public:
     void AddQuad(const Ref<Texture>& texture, const std::array<Vertex, 4>& corners);
     /// An upright picture in the XY plane; `uv` is the part of the texture, from its top left.
     void AddRect(const Ref<Texture>& texture, const Rect& area, Color color, const Rect& uv = {{0, 0}, {1, 1}});
+    /// The other batch's triangles as if they were added here, cut to this batch's clip.
+    void Append(const TriangleBatch& other);
 
     const std::vector<Vertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }

@@ -125,6 +125,33 @@ void Image::Describe(Type<Image>& type) {
 }
 
 void Image::Draw(TriangleBatch& batch, const Placement& placement) {
+    const Look look{placement.rect,
+                    placement.matrix,
+                    placement.pixelsPerUnit,
+                    placement.alpha,
+                    placement.highlight,
+                    color,
+                    sprite,
+                    sprite ? sprite->Size() : Vec2Int(0),
+                    preserveAspect,
+                    slice,
+                    radius,
+                    border,
+                    borderColor,
+                    gradient,
+                    sideways,
+                    shadow,
+                    fill,
+                    fillAmount};
+    if (look != _shapedLook) {
+        _shapedLook = look;
+        _shape.Clear();
+        Shape(_shape, placement);
+    }
+    batch.Append(_shape);
+}
+
+void Image::Shape(TriangleBatch& batch, const Placement& placement) const {
     Rect box = placement.rect;
     if (!(box.Size().x > 0 && box.Size().y > 0 && fillAmount > 0))
         return;

@@ -54,7 +54,32 @@ public:
     void DrawFocusRing(TriangleBatch& batch, const Placement& placement) const;
 
 private:
+    /// All that the image's triangles depend on. Most images look the same from one frame to the next, and so are
+    /// shaped once and then copied.
+    struct Look {
+        Rect rect;
+        Mat4 matrix;
+        float pixelsPerUnit, alpha, highlight;
+        Color color;
+        Ref<Texture> sprite;
+        Vec2Int spriteSize;
+        bool preserveAspect;
+        float slice, radius, border;
+        Color borderColor;
+        std::optional<Color> gradient;
+        bool sideways;
+        float shadow;
+        Fill fill;
+        float fillAmount;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    void Shape(TriangleBatch& batch, const Placement& placement) const;
     void DrawSliced(TriangleBatch& batch, const Placement& placement) const;
+
+    std::optional<Look> _shapedLook;
+    TriangleBatch _shape;
 
     Ref<Texture> sprite;
     bool preserveAspect = false;

@@ -4,6 +4,8 @@
 #include "Engine/UI/Widgets.h"
 #include "Support/EngineTest.h"
 
+#include <set>
+
 namespace Engine::Testing {
 namespace {
 
@@ -192,6 +194,52 @@ TEST_F(Ui, PointersReachSceneObjectsAndWorldCanvasesNearestFirst) {
     Tap(PadButton::South);
     EXPECT_THAT(crate.heard, ElementsAre("click", "begin", "drag", "end", "click"));
     EXPECT_THAT(pressed, ElementsAre("Link"));
+}
+
+TEST_F(Ui, AnImageDrawnAgainFollowsItsChangesAndTheBatchItJoins) {
+    AddCanvas(R"({"name": "Slot", "components": {"Rect": {"size": [100, 50]},
+                  "Image": {"color": "#ff0000", "radius": 12, "border": 2, "borderColor": "#ffffff"}}})");
+    auto& image = Find<Image>("Slot");
+    const Rect clip{{0, 0}, {40, 40}};
+    const auto draw = [&](Vec2 offset) {
+        TriangleBatch batch;
+        batch.AddRect({}, {{0, 0}, {1, 1}}, Color());
+        batch.SetClip(clip);
+        image.Draw(batch, {{offset, offset + Vec2(100, 50)}});
+        return batch;
+    };
+    const auto corners = [](const TriangleBatch& batch) {
+        std::vector<Vec3> points;
+        for (const TriangleBatch::Vertex& vertex : batch.Vertices())
+            points.push_back(vertex.position);
+        return points;
+    };
+    const auto colours = [](const TriangleBatch& batch) {
+        std::set<std::array<std::uint8_t, 3>> found;
+        for (const TriangleBatch::Vertex& vertex : batch.Vertices())
+            found.insert({vertex.color.r, vertex.color.g, vertex.color.b});
+        return found;
+    };
+
+    const TriangleBatch first = draw({0, 0});
+    ASSERT_EQ(first.Runs().size(), 2u);
+    EXPECT_EQ(first.Runs()[1].clip, clip);
+    EXPECT_TRUE(std::ranges::all_of(std::span(first.Indices()).subspan(6), [](std::uint32_t i) { return i >= 4; }))
+        << "it counts from its own vertices";
+    const TriangleBatch again = draw({0, 0});
+    EXPECT_EQ(corners(again), corners(first));
+    EXPECT_EQ(again.Indices(), first.Indices());
+
+    const std::vector<Vec3> moved = corners(draw({10, 0}));
+    ASSERT_EQ(moved.size(), first.Vertices().size());
+    for (std::size_t i = 4; i < moved.size(); ++i)
+        EXPECT_NEAR(moved[i].x - 10, first.Vertices()[i].position.x, 1e-4f);
+
+    image.SetColor(Color{0, 0, 1});
+    EXPECT_TRUE(colours(draw({0, 0})).contains({0, 0, 255}));
+    EXPECT_FALSE(colours(draw({0, 0})).contains({255, 0, 0}));
+    image.SetFillAmount(0.5f);
+    EXPECT_NE(corners(draw({0, 0})), corners(first));
 }
 
 } // namespace
