@@ -173,6 +173,7 @@ TEST_F(VantorTest, HisLinesComeAtRandomButNoneSoonAgain) {
     EXPECT_FALSE(bag.Next(0));
     for (const std::size_t size : {1, 2, 5, 8, 3}) { // A list of another size starts afresh.
         std::vector<std::size_t> dealt;
+        dealt.reserve(6 * size);
         for (std::size_t draw = 0; draw < 6 * size; ++draw)
             dealt.push_back(*bag.Next(size));
         ASSERT_LT(std::ranges::max(dealt), size);
@@ -182,6 +183,7 @@ TEST_F(VantorTest, HisLinesComeAtRandomButNoneSoonAgain) {
     // His desk keeps its own bag, which is the one that he draws from as he streams.
     const Ai::NpcPoint& desk = Find<Ai::NpcPoint>("DeskPoint");
     std::vector<const Utility::Phrase*> said;
+    said.reserve(60);
     for (int line = 0; line < 60; ++line)
         said.push_back(desk.PickWorkPhrase());
     const std::size_t lines = std::set(said.begin(), said.end()).size();
