@@ -38,6 +38,7 @@ TEST_F(Boosters, TheSpeedBoostIsTakenOnceStandsStillInThePauseAndWearsOff) {
     bot.Use("SpeedBooster/Shape");
     bot.Step(5);
     EXPECT_FALSE(IsShown("SpeedBooster/Pickup"));
+    EXPECT_THAT(Find<Text>("MessageView/Message").GetText(), testing::HasSubstr("faster for a minute"));
     EXPECT_GT(Pace(), usual * 1.2f);
 
     bot.Pause();
@@ -63,6 +64,7 @@ TEST_F(Boosters, TheOutlineShowsVantorUntilTheLatestBoostEnds) {
     bot.Use("OutlineBooster/Shape");
     bot.Step(5);
     EXPECT_TRUE(outline.IsEnabled());
+    EXPECT_THAT(Find<Text>("MessageView/Message").GetText(), testing::HasSubstr("through the walls"));
 
     auto& handler = Service<OutlineBoosterHandler>();
     handler.EnableBoost(std::numeric_limits<float>::infinity());
