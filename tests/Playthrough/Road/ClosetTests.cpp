@@ -17,11 +17,13 @@ TEST_F(RoadTest, APlayerAtTheVeryBackOfAClosetCanComeOutAgain) {
     bot.WaitUntil("the doors to shut", isHiding);
     bot.Move({0, 0});
     ASSERT_LT(closet.InverseTransformPoint(Bot::Position()).z, -0.03f);
+    EXPECT_TRUE(IsShown("GuestRoomCloset/HiddenSign"));
 
     bot.Wait(1);
     bot.Click();
     bot.Wait(2);
     ASSERT_FALSE(isHiding());
+    EXPECT_FALSE(IsShown("GuestRoomCloset/HiddenSign"));
     bot.WalkStraightTo(Find("GuestRoomCloset/SearchFrom").Position());
 }
 
