@@ -220,12 +220,18 @@ private:
             return {{mesh.Data().parts[part].first, mesh.Data().parts[part].count}};
         std::vector<Range> ranges;
         const Mat4 toClip = _toClip * renderer.Owner().LocalToWorld();
-        for (const MeshBuffers::Cluster& cluster : _device.BuffersOf(mesh).ClustersOf(part)) {
-            if (!_visibility.Sees(cluster.bounds, toClip))
+        const MeshBuffers::Clusters& clusters = _device.BuffersOf(mesh).ClustersOf(part);
+        for (const MeshBuffers::Group& group : clusters.groups) {
+            if (!_visibility.Sees(group.bounds, toClip))
                 continue;
-            if (ranges.empty() || ranges.back().first + ranges.back().second != cluster.first)
-                ranges.emplace_back(cluster.first, 0);
-            ranges.back().second += cluster.count;
+            for (std::size_t index = group.begin; index < group.end; ++index) {
+                const MeshBuffers::Cluster& cluster = clusters.clusters[index];
+                if (group.end - group.begin > 1 && !_visibility.Sees(cluster.bounds, toClip))
+                    continue;
+                if (ranges.empty() || ranges.back().first + ranges.back().second != cluster.first)
+                    ranges.emplace_back(cluster.first, 0);
+                ranges.back().second += cluster.count;
+            }
         }
         return ranges;
     }

@@ -36,34 +36,47 @@ void Declare(Attribute attribute, int width, GLenum type, GLsizei stride, std::s
     glVertexAttribPointer(attribute, width, type, attribute == Tint, stride, reinterpret_cast<void*>(offset)); // NOLINT
 }
 
-/// Reorders triangles by halving their box until each half is small enough to be a cluster.
-void Split(const MeshData& mesh, std::span<Triangle> triangles, std::uint32_t first,
-           std::vector<MeshBuffers::Cluster>& clusters) {
-    constexpr std::size_t MaxTriangles = 96;
+Bounds BoundsOf(const MeshData& mesh, std::span<const Triangle> triangles) {
+    Bounds bounds{mesh.positions[triangles[0][0]], mesh.positions[triangles[0][0]]};
+    for (const Triangle& triangle : triangles)
+        for (const std::uint32_t index : triangle)
+            bounds.Include(mesh.positions[index]);
+    return bounds;
+}
+
+/// Reorders triangles by halving their box until each half is small enough to be a cluster. A group of clusters
+/// is made on the way, at a size where testing each of its clusters would cost more than it saves when the group
+/// is out of sight.
+void Split(const MeshData& mesh, std::span<Triangle> triangles, std::uint32_t first, MeshBuffers::Clusters& clusters,
+           bool inGroup = false) {
+    constexpr std::size_t MaxTriangles = 24;
+    constexpr std::size_t MaxGroupTriangles = 96;
     if (triangles.empty())
         return;
     const auto centre = [&](const Triangle& t) {
         return mesh.positions[t[0]] + mesh.positions[t[1]] + mesh.positions[t[2]];
     };
+    const bool startsGroup = !inGroup && triangles.size() <= MaxGroupTriangles;
+    if (startsGroup)
+        clusters.groups.push_back({clusters.clusters.size(), 0, BoundsOf(mesh, triangles)});
     if (triangles.size() <= MaxTriangles) {
         std::ranges::sort(triangles); // Neighbours share vertices, which the card then transforms once.
-        Bounds bounds{mesh.positions[triangles[0][0]], mesh.positions[triangles[0][0]]};
+        clusters.clusters.push_back(
+            {first, static_cast<std::uint32_t>(triangles.size() * 3), BoundsOf(mesh, triangles)});
+    } else {
+        Bounds centres{centre(triangles[0]), centre(triangles[0])};
         for (const Triangle& triangle : triangles)
-            for (const std::uint32_t index : triangle)
-                bounds.Include(mesh.positions[index]);
-        clusters.push_back({first, static_cast<std::uint32_t>(triangles.size() * 3), bounds});
-        return;
+            centres.Include(centre(triangle));
+        const Vec3 size = centres.Size();
+        const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
+        const auto half = static_cast<std::uint32_t>(triangles.size() / 2);
+        std::ranges::nth_element(triangles, triangles.begin() + half, {},
+                                 [&](const Triangle& t) { return centre(t)[axis]; });
+        Split(mesh, triangles.first(half), first, clusters, inGroup || startsGroup);
+        Split(mesh, triangles.subspan(half), first + half * 3, clusters, inGroup || startsGroup);
     }
-    Bounds centres{centre(triangles[0]), centre(triangles[0])};
-    for (const Triangle& triangle : triangles)
-        centres.Include(centre(triangle));
-    const Vec3 size = centres.Size();
-    const int axis = size.x >= std::max(size.y, size.z) ? 0 : size.y >= size.z ? 1 : 2;
-    const auto half = static_cast<std::uint32_t>(triangles.size() / 2);
-    std::ranges::nth_element(triangles, triangles.begin() + half, {},
-                             [&](const Triangle& t) { return centre(t)[axis]; });
-    Split(mesh, triangles.first(half), first, clusters);
-    Split(mesh, triangles.subspan(half), first + half * 3, clusters);
+    if (startsGroup)
+        clusters.groups.back().end = clusters.clusters.size();
 }
 
 std::vector<Visibility::Triangle> FindOccluders(const MeshData& mesh, const MeshData::Part& part) {

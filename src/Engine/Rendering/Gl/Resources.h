@@ -34,6 +34,16 @@ public:
         std::uint32_t count;
         Bounds bounds;
     };
+    /// Neighbouring clusters, tested together first.
+    struct Group {
+        std::size_t begin, end;
+        Bounds bounds;
+    };
+    /// A part's clusters in the order of their triangles, and the groups that cover them.
+    struct Clusters {
+        std::vector<Cluster> clusters;
+        std::vector<Group> groups;
+    };
 
     explicit MeshBuffers(const MeshData& mesh);
 
@@ -41,7 +51,7 @@ public:
     void Bind(const std::vector<float>& morphWeights);
     /// Outlines need normals that do not split at sharp edges. Call it while the mesh is current.
     void AddSmoothNormals();
-    const std::vector<Cluster>& ClustersOf(std::size_t part) const { return _clusters[part]; }
+    const Clusters& ClustersOf(std::size_t part) const { return _clusters[part]; }
     /// The triangles that are large enough to hide much.
     const std::vector<Visibility::Triangle>& OccludersOf(std::size_t part) const { return _occluders[part]; }
 
@@ -49,7 +59,7 @@ private:
     const MeshData& _mesh;
     std::vector<std::vector<Visibility::Triangle>> _occluders;
     Name _layout, _indices, _positions, _attributes, _smoothNormals;
-    std::vector<std::vector<Cluster>> _clusters;
+    std::vector<Clusters> _clusters;
     std::vector<float> _morphWeights;
     bool _hasSmoothNormals = false;
 };
