@@ -213,10 +213,11 @@ private:
 
     using Range = std::pair<std::uint32_t, std::uint32_t>;
 
-    /// Only baked meshes are large and still enough to be worth culling piece by piece.
+    /// A mesh that keeps its shape is culled piece by piece, wherever it stands: a software renderer pays for every
+    /// triangle it is sent. Bones and morph targets move the pieces away from their boxes.
     std::vector<Range> VisibleRanges(const MeshRenderer& renderer, std::size_t part) {
         const Mesh& mesh = *renderer.GetMesh();
-        if (!renderer.Lightmap())
+        if (dynamic_cast<const SkinnedMeshRenderer*>(&renderer) || !mesh.Data().morphs.empty())
             return {{mesh.Data().parts[part].first, mesh.Data().parts[part].count}};
         std::vector<Range> ranges;
         const Mat4 toClip = _toClip * renderer.Owner().LocalToWorld();
