@@ -8,10 +8,18 @@ struct ShownHudAreas : virtual Object {
     RefList<HudArea> areas;
 };
 
+/// The signs placed so far this frame: a later one keeps clear of them, so that two at one edge do not pile up.
+struct PlacedSigns : virtual Object {
+    std::int64_t frame = -1;
+    std::vector<Rect> boxes;
+};
+
 /// Within this much of straight behind, in viewport units, a marker stays at the side that it was at.
 constexpr float NearlyStraight = 0.05f;
 /// How far a sign keeps from the screen's edge, in pixels.
 constexpr float EdgeGap = 6;
+/// The gap between two signs, in pixels.
+constexpr float SignGap = 4;
 /// A sign's opacity right over an area that fades it.
 constexpr float Faint = 0.3f;
 
@@ -208,11 +216,17 @@ void QuestMarker::OnLateUpdate() {
         if (!area->FadesMarkers() && rect.Size().x > 0 && rect.Size().y > 0)
             avoided.push_back({rect.min - area->MarginPixels(), rect.max + area->MarginPixels()});
     }
+    auto& signs = Subsystem<PlacedSigns>();
+    if (std::exchange(signs.frame, Time::Frame()) != Time::Frame())
+        signs.boxes.clear();
+    for (const Rect& box : signs.boxes)
+        avoided.push_back({box.min - SignGap, box.max + SignGap});
     const Rect footprint = Footprint(*camera);
     const Vec2 placed = KeepClear(wanted, footprint, screen, avoided);
     if (!inView || placed != wanted)
         Owner().SetPosition(camera->ScreenToWorldPoint(Vec3(placed, inView ? point.z : 1)));
     _screenBox = {placed + footprint.min, placed + footprint.max};
+    signs.boxes.push_back(_screenBox);
 
     // It faces the player and keeps its size on the screen, however far away it is.
     Owner().SetRotation(camera->Owner().Rotation());
