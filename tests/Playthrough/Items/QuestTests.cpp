@@ -263,6 +263,10 @@ TEST(QuestMarker, KeepsClearOfThePanelsAndWithinTheScreen) {
     for (const auto& [wanted, placed] : cases)
         EXPECT_LT(glm::distance(QuestMarker::KeepClear(wanted, footprint, {1280, 720}, areas), placed), 0.01f)
             << wanted.x << " " << wanted.y;
+
+    // Subtitles just above the bar: up out of the bar is into them, and the way out that clears both is sideways.
+    const Rect squeezed[] = {{{380, 0}, {900, 90}}, {{210, 130}, {1070, 250}}};
+    EXPECT_LT(glm::distance(QuestMarker::KeepClear({573, 60}, footprint, {1280, 720}, squeezed), Vec2(353, 72)), 0.01f);
 }
 
 TEST(QuestMarker, GrowsFaintOverTheCrosshair) {
