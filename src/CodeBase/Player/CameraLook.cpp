@@ -26,6 +26,8 @@ void CameraLook::SetRotation(Quat rotation) {
 }
 
 void CameraLook::TurnTowards(Vec3 point, float duration) {
+    if (!_player)
+        return;
     const Vec3 towards = point - _player->CameraTarget().Position();
     if (glm::length(towards) < 1e-3f)
         return;
