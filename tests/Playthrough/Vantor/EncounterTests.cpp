@@ -47,6 +47,7 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     PutPlayer(OnTheLanding);
     CallHimOut();
     AwaitState(State::SpottedPlayer);
+    EXPECT_TRUE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the sign that goes with his sting";
     AwaitState(State::Pursuit, 1);
     ASSERT_TRUE(RunUntil(IsCaught, 5));
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));

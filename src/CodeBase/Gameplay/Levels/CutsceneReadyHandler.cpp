@@ -18,15 +18,21 @@ void CutsceneReadyHandler::PrepareScene(DataStorage::IRuntimeValueRegistry& runt
     cutsceneHud->ShowSkipButton();
     cutsceneHud->OnSkip.Subscribe(this, &CutsceneReadyHandler::SkipCutscene);
     _index = 0;
+    _isPlaying = true;
+    _isSkipping = false;
     PlayCurrent();
 }
 
 void CutsceneReadyHandler::PlayCurrent() {
     if (_index < cutscenes.size()) {
-        cutscenes[_index]->OnCutsceneEnded.Subscribe(this, &CutsceneReadyHandler::CutsceneStopped);
-        cutscenes[_index]->Play();
+        Cutscene::CutsceneStarter& cutscene = *cutscenes[_index];
+        cutscene.OnCutsceneEnded.Subscribe(this, &CutsceneReadyHandler::CutsceneStopped);
+        cutscene.Play();
+        if (_isSkipping)
+            cutscene.Stop(); // It ends while it loads, and so on to the next one.
         return;
     }
+    _isPlaying = false;
     cutsceneHud->Hide();
     cutsceneHud->OnSkip.Unsubscribe(this);
     SendReadySignal();
@@ -39,7 +45,8 @@ void CutsceneReadyHandler::CutsceneStopped(Cutscene::CutsceneStarter& cutscene) 
 }
 
 void CutsceneReadyHandler::SkipCutscene() {
-    if (_index < cutscenes.size())
+    // Not before the intro or after it, when the pause action may still come here.
+    if (_isPlaying && _index < cutscenes.size() && !std::exchange(_isSkipping, true))
         cutscenes[_index]->Stop();
 }
 
