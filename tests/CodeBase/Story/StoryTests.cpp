@@ -75,9 +75,9 @@ TEST_F(StoryTest, TheIntroPlaysThroughAndHandsOver) {
     ExpectControl();
 }
 
-// However many cutscenes an intro chains, one press ends it, and what the rest must do on their end is still done. The
-// pause controls skip it too, and the level does not then pause.
-TEST_F(StoryTest, OnePressEndsAnIntroOfSeveralCutscenes) {
+// Each press ends the intro's cutscene that plays, and the next one follows; what a cutscene must do on its end is
+// still done. The pause controls skip too, and the level does not then pause.
+TEST_F(StoryTest, EachPressEndsOneCutsceneOfTheIntro) {
     const std::pair<const char*, std::function<void()>> presses[] = {
         {"the skip button", [&] { bot.Press("CutsceneHud/Skip"); }},
         {"Escape, held a moment",
@@ -115,8 +115,10 @@ TEST_F(StoryTest, OnePressEndsAnIntroOfSeveralCutscenes) {
         Find<Cutscene::CutsceneStarter>("Coda").OnCutsceneStarted.Subscribe(this, [&] { codaStarted = true; });
         bot.WaitUntil("the intro's first line", [] { return !Shown("CutsceneHud/Line").empty(); }, 5);
         press();
+        bot.WaitUntil("the second cutscene", [&] { return codaStarted; }, 2);
+        EXPECT_FALSE(Find("Coda/Lamp").IsActiveSelf());
+        press();
         WaitForState("MainState");
-        EXPECT_FALSE(codaStarted);
         EXPECT_TRUE(Find("Coda/Lamp").IsActiveSelf());
         bot.Wait(1);
         ExpectControl();

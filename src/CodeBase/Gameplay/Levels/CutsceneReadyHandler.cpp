@@ -19,17 +19,13 @@ void CutsceneReadyHandler::PrepareScene(DataStorage::IRuntimeValueRegistry& runt
     cutsceneHud->OnSkip.Subscribe(this, &CutsceneReadyHandler::SkipCutscene);
     _index = 0;
     _isPlaying = true;
-    _isSkipping = false;
     PlayCurrent();
 }
 
 void CutsceneReadyHandler::PlayCurrent() {
     if (_index < cutscenes.size()) {
-        Cutscene::CutsceneStarter& cutscene = *cutscenes[_index];
-        cutscene.OnCutsceneEnded.Subscribe(this, &CutsceneReadyHandler::CutsceneStopped);
-        cutscene.Play();
-        if (_isSkipping)
-            cutscene.Stop(); // It ends while it loads, and so on to the next one.
+        cutscenes[_index]->OnCutsceneEnded.Subscribe(this, &CutsceneReadyHandler::CutsceneStopped);
+        cutscenes[_index]->Play();
         return;
     }
     _isPlaying = false;
@@ -46,7 +42,7 @@ void CutsceneReadyHandler::CutsceneStopped(Cutscene::CutsceneStarter& cutscene) 
 
 void CutsceneReadyHandler::SkipCutscene() {
     // Not before the intro or after it, when the pause action may still come here.
-    if (_isPlaying && _index < cutscenes.size() && !std::exchange(_isSkipping, true))
+    if (_isPlaying && _index < cutscenes.size())
         cutscenes[_index]->Stop();
 }
 

@@ -6,8 +6,8 @@
 
 namespace CodeBase::Gameplay {
 
-/// Plays the level's intro cutscenes, once in a playthrough, before it lets the level start. One skip ends the whole
-/// intro: the cutscenes still to come end at once, raising their ends, without being shown.
+/// Plays the level's intro cutscenes, once in a playthrough, before it lets the level start. A skip ends the cutscene
+/// that plays, and the next one follows.
 class CutsceneReadyHandler : public SceneReadyHandler {
 public:
     static void Describe(Type<CutsceneReadyHandler>& type);
@@ -26,7 +26,6 @@ private:
 
     std::size_t _index = 0;
     bool _isPlaying = false;
-    bool _isSkipping = false;
 };
 
 } // namespace CodeBase::Gameplay
