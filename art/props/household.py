@@ -23,7 +23,6 @@ def microwave():
     body += quad(0.4, 0.28, p.CREAM, (0.06, 0.18, -0.16)) + cylinder(0.13, 0.012, p.WHITE, (0.06, 0.055, 0))
     body += cylinder(0.02, 0.02, p.CHARCOAL, (0.22, 0.01, 0.13), sides=6).mirrored("x").mirrored("z")
     body += box((0.1, 0.05, 0.01), p.BLACK, (-0.208, 0.28, 0.195), 0)
-    body += text("0:30", 0.024, p.LIME, (-0.208, 0.28, 0.202)).glowing()
     dial = disc(0.032, 0.025, p.SLATE, bevel=0.005, sides=12) + box((0.008, 0.05, 0.04), p.WHITE, bevel=0)
     body += dial.turned(z=30).at(-0.208, 0.195, 0.2) + box((0.08, 0.04, 0.02), p.GREEN, (-0.208, 0.09, 0.2), 0.006)
     solid("Body", body)
@@ -31,7 +30,9 @@ def microwave():
     door += box((0.33, 0.23, 0.006), p.BLACK, (-0.2075, 0, 0), 0).made_of(GLASS)
     door += box((0.022, 0.22, 0.04), p.SLATE, (-0.39, 0, 0.025), 0.008)
     solid("Door", door, at=(0.277, 0.18, 0.183))
-    node("Light", quad(0.39, 0.27, p.YELLOW).glowing(), at=(0.06, 0.18, -0.155), active=False)
+    # Off, the display is dark; running, it lights up with the cavity and reads the time that it was set to.
+    lamp = quad(0.39, 0.27, p.YELLOW, (0.06, 0.18, -0.155))
+    node("Light", (lamp + text("0:10", 0.024, p.LIME, (-0.208, 0.28, 0.202))).glowing(), active=False)
 
 
 def television():

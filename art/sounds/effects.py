@@ -276,8 +276,9 @@ def microwave_hum(length):
 
 
 @effect(NORMAL + 1)
-def microwave_ding():
-    return mix(click(1200), bell(2093, 0.4), bell(2099, 0.4) * 0.5)
+def microwave_beep():
+    """Done: three long beeps of a buzzer, loud enough to carry upstairs."""
+    return mix(*[(time, beep(1870, 0.24)) for time in (0, 0.42, 0.84)])
 
 
 @effect(SOFT, loop=12)

@@ -1,3 +1,4 @@
+#include "Engine/Cinematics/VirtualCamera.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/UI/EventSystem.h"
 
@@ -25,6 +26,9 @@ void PhysicsRaycaster::Describe(Type<PhysicsRaycaster>& type) {
 void PhysicsRaycaster::Raycast(PointerEvent& event, std::vector<RaycastResult>& results) {
     const Ref<Camera> camera = EventCamera();
     if (!camera)
+        return;
+    // While the view flies to a new place, what passes under the pointer is not what the player aimed at.
+    if (const auto brain = camera->Owner().GetComponent<CameraBrain>(); brain && brain->IsBlending())
         return;
     if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(event.position), maxDistance, eventMask))
         results.push_back({hit->collider->Owner(), this, hit->distance, hit->point, hit->normal, event.position});

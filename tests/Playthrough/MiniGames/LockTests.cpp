@@ -24,17 +24,26 @@ TEST_P(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
     ASSERT_EQ(code.size(), 4u);
     EXPECT_EQ(ReadCode("CodeNote"), code) << "a note that was put down can be read again";
 
-    Begin("MainDoorLock/Cover");
+    // Keys pressed while the view still flies in to the keypad go nowhere.
+    bot.Use("MainDoorLock/Cover");
+    bot.WaitUntil("feature mode", IsIn<GameplayFeatures::FeatureState>, 1);
+    bot.Press("MainDoorLock/Key8");
+    EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "");
+    bot.Wait(0.7f);
     const ClipListener buzz("sounds/sfx/KeypadWrong.ogg");
+    const auto ink = [] { return Shown("MainDoorLock", "Digits")->GetComponent<Text>()->GetColor(); };
+    const Color typing = ink();
     Type("00005");
     EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "0000");
     EXPECT_EQ(buzz.times, 1) << "the fourth wrong digit buzzes, and the fifth goes nowhere";
+    EXPECT_NE(ink(), typing) << "a wrong code shows in a colour of its own";
     Leave();
     EXPECT_FALSE(Flag("MainDoorUnlocked"));
 
     Begin("MainDoorLock/Cover");
     bot.Press("MainDoorLock/KeyEnter");
     EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "000");
+    EXPECT_EQ(ink(), typing);
     bot.Press("MainDoorLock/KeyClear");
     Type(code);
     EXPECT_EQ(buzz.times, 1);

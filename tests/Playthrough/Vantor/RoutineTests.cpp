@@ -65,29 +65,48 @@ TEST_F(VantorTest, TheMicrowaveDrawsHimDownstairsAndHeGoesBackToWork) {
     EnterHouse();
     PutPlayer(Find("PatrolKitchen").Position());
     bot.Use("MicrowaveSet");
-    AwaitState(State::CheckDecoy, 1);
     PutPlayerAway();
+    AwaitState(State::CheckDecoy, 11);
     AwaitState(State::Patrol, 60);
     EXPECT_LT(glm::distance(HisPosition(), Find("DecoyMicrowave").Position()), 0.5f);
     EXPECT_GT(Vantor().Owner().Forward().z, 0.95f) << "He faces it";
     AwaitState(State::Work, 30);
 }
 
-// On Easy, from his desk, he takes long enough over the stairs for a player who is told to go to leave the kitchen.
-TEST_F(VantorTest, TheMicrowaveWarnsThePlayerAndGivesThemTimeToLeave) {
+// The microwave calls him only when it beeps, some seconds after it is started: a player who walks out of the kitchen
+// when told to is out of his sight, in the living room or the back hall, before he comes down the stairs.
+class MicrowaveLure : public VantorTest, public ::testing::WithParamInterface<std::tuple<int, const char*>> {};
+
+TEST_P(MicrowaveLure, OnlyItsBeepCallsHimAndThatGivesThePlayerTimeToLeave) {
+    const auto [difficulty, hideout] = GetParam();
     const auto subtitle = [] {
         const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
         return message && message->IsActiveInHierarchy() ? message->GetComponent<Text>()->GetText() : "";
     };
-    const auto isInTheKitchen = [] { return HisPosition().y < 0.5f && HisPosition().x > 11; };
-    EnterHouse(Easy);
+    EnterHouse(difficulty);
     PutPlayer(Find("PatrolKitchen").Position());
     bot.Use("MicrowaveSet");
     const double started = Time::Now();
-    AwaitState(State::CheckDecoy, 1);
-    ASSERT_TRUE(RunUntil([&] { return subtitle() == "That will bring him down here. Time to go."; }, 4));
-    EXPECT_FALSE(RunUntil(isInTheKitchen, float(started + 10 - Time::Now())));
+    bool isSeen = false;
+    bot.onFrame = [&] { isSeen = isSeen || Vantor().Detector().IsPlayerSpotted(); };
+    bot.WaitUntil("the warning", [&] { return subtitle() == "When it beeps, he'll come down for it. Time to go."; }, 2);
+    bot.WalkTo(hideout);
+    bot.WaitUntil("the beep", [] { return HisState() != State::Work; }, 12);
+    EXPECT_EQ(HisState(), State::CheckDecoy);
+    EXPECT_NEAR(Time::Now() - started, 10, 0.5) << "he stays at his desk while it hums";
+    const Vec3 microwave = Find("DecoyMicrowave").Position();
+    bot.WaitUntil("him at the microwave", [&] { return glm::distance(HisPosition(), microwave) < 0.5f; }, 30);
+    bot.onFrame = nullptr;
+    EXPECT_FALSE(isSeen);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnNormalAndHard, MicrowaveLure,
+                         ::testing::Combine(::testing::Values(VantorTest::Normal, VantorTest::Hard),
+                                            ::testing::Values("PatrolLivingRoom", "PatrolBackHall")),
+                         [](const auto& info) {
+                             const char* difficulty = std::get<0>(info.param) == VantorTest::Hard ? "Hard" : "Normal";
+                             return fmt::format("{}To{}", difficulty, std::get<1>(info.param));
+                         });
 
 TEST_F(VantorTest, HeExaminesAndShutsADoorThatThePlayerLeftOpen) {
     EnterHouse();

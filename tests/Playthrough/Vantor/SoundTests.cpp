@@ -53,17 +53,20 @@ TEST_F(HouseSounds, HeIsHeardToSpotToBeHitAndToGrabOnceEach) {
     EXPECT_EQ(TimesHeard("sounds/sfx/Capture.ogg"), 1);
 }
 
-// The hum runs for as long as the decoy does, and the ding ends it.
-TEST_F(HouseSounds, TheMicrowaveDingsWhenItsTimeIsUp) {
+// It hums and shows its light while it runs, and beeps once when it is done.
+TEST_F(HouseSounds, TheMicrowaveHumsWhileItRunsAndBeepsWhenItIsDone) {
     EnterHouse();
     ListenFromNowOn();
     PutPlayer(Find("PatrolKitchen").Position());
+    EXPECT_FALSE(Find("MicrowaveSet/Model/Light").IsActiveSelf()) << "its display is dark while it is off";
     bot.Use("MicrowaveSet");
-    Run(29);
+    Run(9);
     EXPECT_TRUE(Find<AudioSource>("MicrowaveSet/Sound").IsPlaying());
-    EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveDing.ogg"), 0);
-    ASSERT_TRUE(RunUntil([] { return !Find("MicrowaveSet/Sound").IsActiveSelf(); }, 30));
-    EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveDing.ogg"), 1);
+    EXPECT_TRUE(Find("MicrowaveSet/Model/Light").IsActiveSelf());
+    EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveBeep.ogg"), 0);
+    ASSERT_TRUE(RunUntil([] { return !Find("MicrowaveSet/Sound").IsActiveSelf(); }, 2));
+    EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveBeep.ogg"), 1);
+    EXPECT_FALSE(Find("MicrowaveSet/Model/Light").IsActiveSelf());
 }
 
 } // namespace
