@@ -48,8 +48,10 @@ def build(level):
 
 def furnish_landing(room):
     west, south, east, north = STAIRWELL
-    # Boards over the edges of the floor round the stairwell. The banister leaves the head of the stairs open to the
-    # corridor between two newels, and leads along it there from the south.
+    # Boards over the edges of the floor round the stairwell. The banister leads along the corridor from the south to
+    # a newel at the head of the stairs. The three steps lie open to the corridor and to the floor north of them as
+    # well, so that whoever comes from the rooms at that end steps straight down onto them; the banister there begins
+    # with a newel where the quarter landing does, and the drop beside it grows too deep.
     for low, high in (
         ((west - 0.14, south), (west + 0.02, TURN[1])),
         ((west - 0.14, south - 0.14), (east, south + 0.02)),
@@ -59,9 +61,8 @@ def furnish_landing(room):
         room.at().show(block((low[0], -0.46, low[1]), (high[0], 0.02, high[1]), p.WHITE))
     railing(room.at(west - 0.06, south - 0.06, EAST), east - west + 0.06)
     railing(room.at(west - 0.06, TURN[1] - 0.06, SOUTH), TURN[1] - south)
-    railing(room.at(west - 0.06, north + 0.06, EAST), east - west + 0.06)
-    # The steps below run along the north side, where the edge of the floor would give a foot a ledge to catch on.
-    room.at().solid((west, TURN_HEIGHT - STOREY, north - 0.02), (east, 1.05, north + 0.06))
+    railing(room.at(TURN[0], north + 0.06, EAST), east - TURN[0])
+    room.at().solid((TURN[0] - 0.05, TURN_HEIGHT - STOREY, north - 0.02), (east, 1.05, north + 0.06))
     room.at(west - 0.5, (TURN[1] + north) / 2, EAST).mark("StairsTop")
 
     window(room.south(8.5), width=2, curtains=p.WINE)

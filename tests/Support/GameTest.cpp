@@ -54,12 +54,13 @@ void GameTest::WaitForLoading() {
 
 void GameTest::SkipIntro() {
     constexpr int FramesToStartPlay = 5;
-    const auto intro = FindComponent<Gameplay::CutsceneReadyHandler>();
     const Ref<SceneObject> skip = FindObject("CutsceneHud/Skip");
-    for (int presses = 0; intro && skip->IsActiveInHierarchy() && presses < 10; ++presses) {
-        skip->GetComponent<Button>()->Submit();
-        Step(FramesToStartPlay);
-    }
+    if (!FindComponent<Gameplay::CutsceneReadyHandler>() || !skip->IsActiveInHierarchy())
+        return;
+    skip->GetComponent<Button>()->Submit();
+    Step(FramesToStartPlay);
+    if (skip->IsActiveInHierarchy())
+        throw Error("One press of Skip leaves the intro playing");
 }
 
 Container& GameTest::InnermostScope() {

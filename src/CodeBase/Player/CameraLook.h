@@ -19,7 +19,8 @@ public:
     /// Works whether or not looking is on.
     void SetRotation(Quat rotation);
     void SetActive(bool active) override { _isActive = active; }
-    void Tick(float deltaTime) override { _deltaTime = deltaTime; }
+    void TurnTowards(Vec3 point, float duration) override;
+    void Tick(float deltaTime) override;
 
 private:
     void OnLook(Vec2 delta) override;
@@ -31,6 +32,11 @@ private:
     float _yaw = 0;
     bool _isActive = false;
     float _deltaTime = 0;
+
+    /// A turn in progress: what is left of its angles is added to the player's own looking.
+    Vec2 _turn{0};
+    float _turnTime = 0;
+    float _turnDuration = 0;
 };
 
 } // namespace CodeBase::Player

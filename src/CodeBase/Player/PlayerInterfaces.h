@@ -29,6 +29,8 @@ public:
 class ICameraLook : public virtual Interface {
 public:
     virtual void SetActive(bool active) = 0;
+    /// Turns the view smoothly towards a point over `duration` seconds, while the player may go on looking.
+    virtual void TurnTowards(Vec3 point, float duration) = 0;
 };
 
 class IPlayerLocomotion : public virtual Interface {

@@ -1,5 +1,8 @@
 #include "CodeBase/Quests/QuestMarker.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace CodeBase::Quests {
 
 namespace {
@@ -8,10 +11,18 @@ struct ShownHudAreas : virtual Object {
     RefList<HudArea> areas;
 };
 
+/// The signs placed so far this frame: a later one keeps clear of them, so that two at one edge do not pile up.
+struct PlacedSigns : virtual Object {
+    std::int64_t frame = -1;
+    std::vector<Rect> boxes;
+};
+
 /// Within this much of straight behind, in viewport units, a marker stays at the side that it was at.
 constexpr float NearlyStraight = 0.05f;
 /// How far a sign keeps from the screen's edge, in pixels.
 constexpr float EdgeGap = 6;
+/// The gap between two signs, in pixels.
+constexpr float SignGap = 4;
 /// A sign's opacity right over an area that fades it.
 constexpr float Faint = 0.3f;
 
@@ -97,35 +108,40 @@ Vec2 QuestMarker::EdgePoint(Vec3 viewportPoint, float padding, float turn) {
 Vec2 QuestMarker::KeepClear(Vec2 wanted, const Rect& footprint, Vec2 screen, std::span<const Rect> areas) {
     const Vec2 low = EdgeGap - footprint.min;
     const Vec2 high = glm::max(low, screen - footprint.max - EdgeGap);
-    const auto onScreen = [&](Vec2 point) { return glm::clamp(point, low, high) == point; };
-    Vec2 point = glm::clamp(wanted, low, high);
-    // An area pushed out of may push into another: the item bar's name above the bar, say.
-    for (int pass = 0; pass < 4; ++pass) {
-        bool moved = false;
-        for (const Rect& area : areas) {
-            const Rect box{point + footprint.min, point + footprint.max};
-            if (!Overlaps(box, area))
+    const auto boxAt = [&](Vec2 point) { return Rect{point + footprint.min, point + footprint.max}; };
+    const auto clear = [&](Vec2 point) {
+        return std::ranges::none_of(areas, [&](const Rect& area) { return Overlaps(boxAt(point), area); });
+    };
+    // Out of one area may be into another (up out of the item bar into the subtitles, say), so the ways out are
+    // followed a few areas deep, and the nearest clear point of all is taken; with none, the nearest tried.
+    std::vector<Vec2> tried{glm::clamp(wanted, low, high)};
+    std::optional<Vec2> best;
+    const auto nearer = [&](Vec2 point, const std::optional<Vec2>& than) {
+        return !than || glm::distance(point, wanted) < glm::distance(*than, wanted);
+    };
+    for (std::size_t from = 0, depth = 0; depth < 4 && from < tried.size(); ++depth) {
+        const std::size_t to = tried.size();
+        for (; from < to; ++from) {
+            const Vec2 point = tried[from];
+            if (clear(point)) {
+                if (nearer(point, best))
+                    best = point;
                 continue;
-            const Vec2 ways[] = {{0, area.max.y - box.min.y},
-                                 {0, area.min.y - box.max.y},
-                                 {area.max.x - box.min.x, 0},
-                                 {area.min.x - box.max.x, 0}};
-            // The shortest way out that stays on the screen, or else the shortest of all.
-            const Vec2* best = nullptr;
-            for (const Vec2& way : ways)
-                if (onScreen(point + way) && (!best || glm::length(way) < glm::length(*best)))
-                    best = &way;
-            if (!best)
-                for (const Vec2& way : ways)
-                    if (!best || glm::length(way) < glm::length(*best))
-                        best = &way;
-            point += *best;
-            moved = true;
+            }
+            for (const Rect& area : areas) {
+                const Rect box = boxAt(point);
+                if (!Overlaps(box, area))
+                    continue;
+                for (const Vec2& way : {Vec2{0, area.max.y - box.min.y}, Vec2{0, area.min.y - box.max.y},
+                                        Vec2{area.max.x - box.min.x, 0}, Vec2{area.min.x - box.max.x, 0}})
+                    if (const Vec2 next = point + way; glm::clamp(next, low, high) == next)
+                        tried.push_back(next);
+            }
         }
-        if (!moved)
-            break;
     }
-    return point;
+    if (best)
+        return *best;
+    return *std::ranges::min_element(tried, {}, [&](Vec2 point) { return glm::distance(point, wanted); });
 }
 
 float QuestMarker::Opacity(const Rect& box, const Rect& area, float width) {
@@ -208,11 +224,17 @@ void QuestMarker::OnLateUpdate() {
         if (!area->FadesMarkers() && rect.Size().x > 0 && rect.Size().y > 0)
             avoided.push_back({rect.min - area->MarginPixels(), rect.max + area->MarginPixels()});
     }
+    auto& signs = Subsystem<PlacedSigns>();
+    if (std::exchange(signs.frame, Time::Frame()) != Time::Frame())
+        signs.boxes.clear();
+    for (const Rect& box : signs.boxes)
+        avoided.push_back({box.min - SignGap, box.max + SignGap});
     const Rect footprint = Footprint(*camera);
     const Vec2 placed = KeepClear(wanted, footprint, screen, avoided);
     if (!inView || placed != wanted)
         Owner().SetPosition(camera->ScreenToWorldPoint(Vec3(placed, inView ? point.z : 1)));
     _screenBox = {placed + footprint.min, placed + footprint.max};
+    signs.boxes.push_back(_screenBox);
 
     // It faces the player and keeps its size on the screen, however far away it is.
     Owner().SetRotation(camera->Owner().Rotation());

@@ -35,7 +35,7 @@ private:
 
 /// Shows where a hinted quest leads: at its own place while that is in view, and otherwise at the screen's edge.
 /// It says how far away the target is, and whether it lies on the floor above or below, since it is drawn through
-/// walls and floors. Neither it nor its label hides under the panels on the screen.
+/// walls and floors. Neither it nor its label hides under the panels on the screen or under another marker.
 class QuestMarker : public Flow::AutoRegisterBehaviour {
 public:
     static void Describe(Type<QuestMarker>& type);

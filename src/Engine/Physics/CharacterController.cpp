@@ -67,11 +67,11 @@ public:
         if (glm::dot(over - plain, Normalized(motion)) < 0.05f * glm::length(motion))
             return plain;
         const Vec3 drop = Axis::Up * (center.y - over.y - Slack);
-        const Hit landing = Sweep(over, drop);
         const float footing = IsGround(support) ? support.point.y : center.y - _half.y;
-        if (!IsGround(landing) || landing.point.y - footing > _stepOffset + Slack)
+        const auto landed = Land(over, drop);
+        if (!landed || landed->second.point.y - footing > _stepOffset + Slack)
             return plain;
-        return over + drop * landing.fraction;
+        return landed->first;
     }
 
     /// Sinks until it stands, slipping off what is too steep.
@@ -125,15 +125,31 @@ private:
         return nearest.hit;
     }
 
-    /// The round foot meets the edge of a step at a steep angle, so there the surface behind the edge decides.
-    bool IsGround(const Hit& hit) const {
-        if (!hit.collider || hit.normal.y < 0.1f)
-            return false;
-        if (hit.normal.y >= _minGroundNormal)
-            return true;
-        const Vec3 above = hit.point - Normalized(hit.normal * Flat) * 0.01f + Axis::Up * 0.05f;
-        const auto top = hit.collider->collider.Raycast({above, -Axis::Up}, 0.1f);
-        return top && top->normal.y >= _minGroundNormal;
+    /// Only what is no steeper than the slope limit holds the capsule up: an edge that it meets further round its
+    /// foot, or only grazes with its side, lets it slide off.
+    bool IsGround(const Hit& hit) const { return hit.collider && hit.normal.y >= _minGroundNormal; }
+
+    /// Comes down onto a step. Just past the riser the round foot meets the step's edge at a steep angle, so there the
+    /// tread behind the edge decides, and the capsule is carried on over the edge until the tread holds it up.
+    std::optional<std::pair<Vec3, Hit>> Land(Vec3 center, Vec3 drop) const {
+        const Hit landing = Sweep(center, drop);
+        if (IsGround(landing))
+            return std::pair(center + drop * landing.fraction, landing);
+        if (!landing.collider || landing.normal.y < 0.1f)
+            return std::nullopt;
+        const Vec3 outwards = Normalized(landing.normal * Flat);
+        const Vec3 above = landing.point - outwards * 0.01f + Axis::Up * 0.05f;
+        const auto top = landing.collider->collider.Raycast({above, -Axis::Up}, 0.1f);
+        if (!top || top->normal.y < _minGroundNormal)
+            return std::nullopt;
+        // Stopped at the riser, the foot stands within the slope limit once it has gone this far on. It goes that far
+        // whatever was left of the stride, so that a step takes the same ground at any frame rate.
+        const float onto = _half.x * (1 - std::sqrt(1 - _minGroundNormal * _minGroundNormal) * 0.95f);
+        const Vec3 further = Advance(center, outwards * -onto);
+        const Hit tread = Sweep(further, drop);
+        if (!IsGround(tread))
+            return std::nullopt;
+        return std::pair(further + drop * tread.fraction, tread);
     }
 
     /// Goes up gentle slopes at full pace, and along anything else as if it were a wall.

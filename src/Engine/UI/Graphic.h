@@ -26,6 +26,7 @@ public:
     static void Describe(Type<Graphic>& type);
 
     void SetColor(Color value) { color = value; }
+    Color GetColor() const { return color; }
 
     virtual void Draw(TriangleBatch& batch, const Placement& placement) = 0;
 

@@ -75,6 +75,56 @@ TEST_F(StoryTest, TheIntroPlaysThroughAndHandsOver) {
     ExpectControl();
 }
 
+// Each press ends the intro's cutscene that plays, and the next one follows; what a cutscene must do on its end is
+// still done. The pause controls skip too, and the level does not then pause.
+TEST_F(StoryTest, EachPressEndsOneCutsceneOfTheIntro) {
+    const std::pair<const char*, std::function<void()>> presses[] = {
+        {"the skip button", [&] { bot.Press("CutsceneHud/Skip"); }},
+        {"Escape, held a moment",
+         [&] {
+             Subsystem<Devices>().Send(Key::Escape, true);
+             bot.Step(10);
+             Subsystem<Devices>().Send(Key::Escape, false);
+             bot.Step(3);
+         }},
+        {"the pad's start",
+         [&] {
+             Subsystem<Devices>().Tap(PadButton::Start);
+             bot.Step(3);
+         }},
+        {"the pad's back",
+         [&] {
+             Subsystem<Devices>().Tap(PadButton::East);
+             bot.Step(3);
+         }},
+    };
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        Reopen();
+        Json scene = Subsystem<ContentFiles>().ReadJson("scenes/4.House.json");
+        scene["objects"].Append(Json::Parse(R"({"name": "Coda", "template": "templates/cutscenes/CutsceneBase.json",
+            "children": [{"name": "Lamp", "active": false}],
+            "components": {"CutsceneStarter": {"cutscene": "cutscenes/Coda.json",
+                "onCutsceneEnded": [{"target": "Lamp", "call": "SetActive", "with": true}]}}})"));
+        scene["objects"].Items().front()["components"]["CutsceneReadyHandler"]["cutscenes"].Append("Coda");
+        Put("scenes/4.House.json", scene.Dump());
+        Put("cutscenes/Coda.json", ThreeSeconds);
+        watchIntro = true;
+        Boot("4.House");
+        bool codaStarted = false;
+        Find<Cutscene::CutsceneStarter>("Coda").OnCutsceneStarted.Subscribe(this, [&] { codaStarted = true; });
+        bot.WaitUntil("the intro's first line", [] { return !Shown("CutsceneHud/Line").empty(); }, 5);
+        press();
+        bot.WaitUntil("the second cutscene", [&] { return codaStarted; }, 2);
+        EXPECT_FALSE(Find("Coda/Lamp").IsActiveSelf());
+        press();
+        WaitForState("MainState");
+        EXPECT_TRUE(Find("Coda/Lamp").IsActiveSelf());
+        bot.Wait(1);
+        ExpectControl();
+    }
+}
+
 TEST_F(StoryTest, ACutsceneHandsControlBackWhenItEndsOrIsSkipped) {
     BootWithCutscene(ThreeSeconds);
     for (const bool skip : {false, true}) {

@@ -38,10 +38,15 @@ TEST_F(CharacterControllerTest, ClimbsStairsAlongAWallToTheSamePlaceAtAnyFrameRa
         Box({0, 0.09f + 0.18f * step, 6 + 0.28f * step}, {4, 0.18f, 10});
     Box({1.1f, 3, 5}, {0.2f, 6, 20});
 
-    for (const float rate : {30.0f, 60.0f, 240.0f}) {
+    // Each step carries the foot on over its edge until the tread holds it up, some 0.1 m further than on the flat.
+    const Vec3 steady = WalkFrom({}, {1, 0, 3}, 2, 60);
+    EXPECT_NEAR(steady.x, 0.68f, 0.01f);
+    EXPECT_NEAR(steady.y, 1.82f, 0.01f);
+    EXPECT_GT(steady.z, 6.8f);
+    EXPECT_LT(steady.z, 7.2f);
+    for (const float rate : {30.0f, 240.0f}) {
         const Vec3 end = WalkFrom({}, {1, 0, 3}, 2, rate);
-        EXPECT_LT(glm::distance(end, Vec3(0.68f, 1.82f, 6)), 0.06f)
-            << rate << ": " << end.x << ' ' << end.y << ' ' << end.z;
+        EXPECT_LT(glm::distance(end, steady), 0.06f) << rate << ": " << end.x << ' ' << end.y << ' ' << end.z;
     }
 }
 
@@ -58,6 +63,40 @@ TEST_F(CharacterControllerTest, StandsOnGentleSlopesAndIsStoppedBySteepOnesAndHi
         EXPECT_LT(WalkFrom({5, 0, 0}, {0, 0, 2}, 2, rate).y, 0.1f);
         EXPECT_LT(WalkFrom({10, 0, 0}, {0, 0, 2}, 2, rate).z, 1.75f);
     }
+}
+
+TEST_F(CharacterControllerTest, StepsUpOntoATreadAndDownAgainAtAnyPace) {
+    Box({0, 0.125f, 3}, {4, 0.25f, 2});
+    for (const float rate : {60.0f, 240.0f})
+        for (const float speed : {0.2f, 1.4f, 5.0f}) {
+            const Vec3 up = WalkFrom({0, 0, 1.2f}, {0, 0, speed}, 1.5f / speed, rate);
+            EXPECT_NEAR(up.y, 0.27f, 0.005f) << rate << ' ' << speed;
+            EXPECT_NEAR(up.z, 2.7f, 0.12f) << rate << ' ' << speed;
+            EXPECT_TRUE(Find<CharacterController>("Walker").IsGrounded());
+            const Vec3 down = Walk({0, 0, -speed}, 1.5f / speed, rate);
+            EXPECT_NEAR(down.y, 0.02f, 0.005f) << rate << ' ' << speed;
+            EXPECT_NEAR(down.z, 1.2f, 0.12f) << rate << ' ' << speed;
+        }
+}
+
+TEST_F(CharacterControllerTest, SlidesOffAnEdgeThatItOnlyGrazesWithItsSide) {
+    // A floor 0.9 m up ends at x = 0. Beside it a flight goes down from a platform as high.
+    Box({-2, 0.45f, 0}, {4, 0.9f, 40});
+    Box({1, 0.45f, -2.5f}, {2, 0.9f, 5});
+    for (int step = 0; step < 4; ++step) {
+        const float top = 0.72f - 0.18f * static_cast<float>(step);
+        Box({1, top / 2, 0.28f * static_cast<float>(step) + 0.14f}, {2, top, 0.28f});
+    }
+
+    const Vec3 fallen = WalkFrom({0.31f, 1.2f, 4}, {}, 1);
+    EXPECT_NEAR(fallen.y, 0.02f, 0.005f);
+    EXPECT_GT(fallen.x, 0.31f);
+    EXPECT_TRUE(Find<CharacterController>("Walker").IsGrounded());
+
+    const Vec3 below = WalkFrom({0.31f, 0.92f, -1}, {0, 0, 1.2f}, 3);
+    EXPECT_NEAR(below.y, 0.02f, 0.005f);
+    EXPECT_GT(below.z, 2.4f);
+    EXPECT_TRUE(Find<CharacterController>("Walker").IsGrounded());
 }
 
 TEST_F(CharacterControllerTest, RestsInASharpCornerAndCannotBeForcedThroughIt) {

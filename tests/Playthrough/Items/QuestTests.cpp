@@ -191,6 +191,33 @@ TEST_F(Hints, AMarkerBehindSaysTurnRoundAndKeepsOffThePanels) {
     EXPECT_TRUE(SignIsClear());
 }
 
+// The free hint at the start marks two places; turned away from both, their signs met at one edge, one on the other.
+TEST_F(Hints, TwoMarkersNeverLieOnEachOther) {
+    Enter("4.House");
+    bot.Tap(Key::I);
+    const auto shown = [] {
+        std::vector<Ref<QuestMarker>> markers;
+        for (const auto& marker : FindComponents<QuestMarker>())
+            if (marker->Owner().IsActiveInHierarchy())
+                markers.push_back(marker);
+        return markers;
+    };
+    bot.WaitUntil("two markers", [&] { return shown().size() >= 2; });
+    const Vec3 standing = bot.Position();
+    for (int heading = 0; heading < 360; heading += 30) {
+        Service<Player::IPlayerHandler>().SetPlayerPositionAndRotation(standing, FromEuler({0, float(heading), 0}));
+        bot.Step(2);
+        const auto markers = shown();
+        for (std::size_t i = 0; i < markers.size(); ++i)
+            for (std::size_t j = i + 1; j < markers.size(); ++j) {
+                const Rect a = markers[i]->ScreenBox();
+                const Rect b = markers[j]->ScreenBox();
+                EXPECT_FALSE(a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+                    << "facing " << heading;
+            }
+    }
+}
+
 TEST(QuestMarker, TellsTheFloorAboveAndBelowFromItsOwn) {
     // How far the target is above the eye: a high shelf, the floor beneath a crouch, then the next floors.
     for (const auto& [rise, floor] : {std::pair{1.2f, 0}, {-0.9f, 0}, {-1.7f, 0}, {1.7f, 1}, {-2.6f, -1}, {-4.5f, -1}})
@@ -236,6 +263,10 @@ TEST(QuestMarker, KeepsClearOfThePanelsAndWithinTheScreen) {
     for (const auto& [wanted, placed] : cases)
         EXPECT_LT(glm::distance(QuestMarker::KeepClear(wanted, footprint, {1280, 720}, areas), placed), 0.01f)
             << wanted.x << " " << wanted.y;
+
+    // Subtitles just above the bar: up out of the bar is into them, and the way out that clears both is sideways.
+    const Rect squeezed[] = {{{380, 0}, {900, 90}}, {{210, 130}, {1070, 250}}};
+    EXPECT_LT(glm::distance(QuestMarker::KeepClear({573, 60}, footprint, {1280, 720}, squeezed), Vec2(353, 72)), 0.01f);
 }
 
 TEST(QuestMarker, GrowsFaintOverTheCrosshair) {

@@ -26,15 +26,19 @@ TEST_P(Locks, TheCodeOnHisDeskOpensTheFrontDoorAndEndsTheGame) {
 
     Begin("MainDoorLock/Cover");
     const ClipListener buzz("sounds/sfx/KeypadWrong.ogg");
+    const auto ink = [] { return Shown("MainDoorLock", "Digits")->GetComponent<Text>()->GetColor(); };
+    const Color typing = ink();
     Type("00005");
     EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "0000");
     EXPECT_EQ(buzz.times, 1) << "the fourth wrong digit buzzes, and the fifth goes nowhere";
+    EXPECT_NE(ink(), typing) << "a wrong code shows in a colour of its own";
     Leave();
     EXPECT_FALSE(Flag("MainDoorUnlocked"));
 
     Begin("MainDoorLock/Cover");
     bot.Press("MainDoorLock/KeyEnter");
     EXPECT_EQ(DigitsIn("MainDoorLock", "Digits"), "000");
+    EXPECT_EQ(ink(), typing);
     bot.Press("MainDoorLock/KeyClear");
     Type(code);
     EXPECT_EQ(buzz.times, 1);

@@ -1,4 +1,5 @@
 #include "CodeBase/Gameplay/Endings/EndingView.h"
+#include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Settings/AudioService.h"
 #include "Playthrough/Road/RoadTest.h"
 
@@ -31,6 +32,10 @@ protected:
         EXPECT_EQ(LifeCount(), lives);
         EXPECT_LT(glm::distance(Bot::Position(), Find("EntranceStart").Position()), 0.3f);
         EXPECT_FALSE(IsShown("GrabCamera"));
+        // The way out that the bot opened is shut again, or he would come straight back to close it.
+        bot.WaitUntil(
+            "the guest room's door shut",
+            [] { return !Find<Interactive::DualStateInteractor>("GuestRoomDoor").IsOpened(); }, 2);
     }
 
     /// The notice that follows the return to play.

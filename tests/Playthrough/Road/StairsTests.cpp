@@ -47,11 +47,12 @@ TEST_P(Stairs, TakeAPlayerBetweenTheFloorsWithoutASnag) {
 }
 
 // The flight climbs northwards from the hall, along the east wall, to a quarter landing in the corner; three steps turn
-// west from there up to the landing's corridor, between a newel to the south and one to the north.
+// west from there up to the landing's corridor, which the banister leads along to a newel at their south side. They are
+// open to the corridor and to the floor north of them, where the banister round the well begins with a newel beside
+// the quarter landing.
 const auto OnTheGroundFloor = [](Vec3 at) { return at.y < 0.05f && at.z < 3.4f; };
 const auto OnTheQuarterLanding = [](Vec3 at) { return at.y < 2.8f && at.y > 2.5f && at.x > 9.3f; };
 const auto InTheCorridor = [](Vec3 at) { return at.x < 8 && at.y > 3.1f; };
-const auto Straight = [](Vec3) { return false; };
 
 INSTANTIATE_TEST_SUITE_P(House, Stairs,
                          ::testing::Values(Walk{"DownFromTheCorridor",
@@ -64,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(House, Stairs,
                                            Walk{"DownAlongTheBanisterFromTheGuestRoomSide",
                                                 {7.6f, 3.2f, 4.2f},
                                                 20,
-                                                Straight,
-                                                {},
+                                                [](Vec3 at) { return at.z > 7.7f; },
+                                                {10.2f, 2.6f, 8.05f},
                                                 OnTheQuarterLanding,
                                                 2.5f},
-                                           Walk{"DownRoundTheNorthNewel",
+                                           Walk{"DownFromTheStreamingRoomSide",
                                                 {10.2f, 3.2f, 9.6f},
                                                 270,
                                                 [](Vec3 at) { return at.x < 8.3f; },
@@ -82,6 +83,20 @@ INSTANTIATE_TEST_SUITE_P(House, Stairs,
                                                 {10.2f, 2.6f, 8.05f},
                                                 OnTheQuarterLanding,
                                                 1.7f},
+                                           Walk{"DownFromTheFloorNorthOfTheSteps",
+                                                {8.9f, 3.2f, 10.6f},
+                                                180,
+                                                [](Vec3 at) { return at.z < 8.3f; },
+                                                {10.2f, 2.6f, 8.05f},
+                                                OnTheQuarterLanding,
+                                                1.7f},
+                                           Walk{"UpOntoTheFloorNorthOfTheSteps",
+                                                {10.2f, 2.67f, 8.05f},
+                                                270,
+                                                [](Vec3 at) { return at.x < 9; },
+                                                {8.9f, 4.8f, 11},
+                                                [](Vec3 at) { return at.z > 9.6f && at.y > 3.1f; },
+                                                1.5f},
                                            Walk{"UpAndTurningOnTheQuarterLanding",
                                                 {9.7f, 0, 2.4f},
                                                 0,

@@ -1,4 +1,5 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
+#include "CodeBase/Inventory/Selectable/BerryShooter.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/UI/Text.h"
@@ -47,6 +48,7 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     PutPlayer(OnTheLanding);
     CallHimOut();
     AwaitState(State::SpottedPlayer);
+    EXPECT_TRUE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the sign that goes with his sting";
     AwaitState(State::Pursuit, 1);
     ASSERT_TRUE(RunUntil(IsCaught, 5));
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
@@ -327,6 +329,21 @@ TEST_F(Encounter, ABerryStopsHimAndHeCatchesNobodyUntilHeRecovers) {
     PutPlayer(HisPosition() + Vantor().Owner().Forward() * 1.0f);
     EXPECT_FALSE(RunUntil(IsCaught, 7));
     EXPECT_TRUE(RunUntil(IsCaught, 3));
+}
+
+// Seated at his desk, his back to the door, he is the shot that a player tries first.
+TEST_F(Encounter, AShotFromTheDoorwayAtHisBackAtHisDeskStunsHim) {
+    EnterHouse(Easy);
+    bot.Use(FindComponent<Inventory::BerryShooterUseBehaviour>()->Owner());
+    const Vec3 him = HisPosition();
+    const Vec3 back = -Vantor().Owner().Forward();
+    PutPlayer(him + glm::normalize(Vec3(back.x, 0, back.z)) * 2.5f);
+    bot.Tap(Key::Digit1);
+    bot.Wait(0.5f);
+    bot.LookAt(him + Axis::Up * 1.15f);
+    bot.Tap(Key::F);
+    AwaitState(State::Stunned, 2);
+    EXPECT_TRUE(RunUntil([] { return Subtitle().starts_with("Vantor: "); }, 1)) << "he says that he was hit";
 }
 
 TEST_F(Encounter, ADoorDoesNotShutOnHim) {

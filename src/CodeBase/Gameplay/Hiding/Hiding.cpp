@@ -7,6 +7,8 @@
 namespace CodeBase::Gameplay {
 namespace {
 
+constexpr float TurnToTheDoors = 0.6f;
+
 using namespace Flow;
 
 class HidingInCloset : public Ai::HidingPlace {
@@ -16,6 +18,7 @@ public:
             .Field("openAnimationDelay", &HidingInCloset::openAnimationDelay)
             .Field("openingPositionNpc", &HidingInCloset::openingPositionNpc)
             .Field("colliders", &HidingInCloset::colliders)
+            .Field("facingPoint", &HidingInCloset::facingPoint)
             .Method("SetPlayerInside", static_cast<void (HidingInCloset::*)()>(&HidingInCloset::SetPlayerInside));
     }
 
@@ -24,6 +27,10 @@ public:
     /// For a scene's event: the player is in.
     void SetPlayerInside() { SetPlayerInside(true); }
     SceneObject& OpenPosition() const override { return *openingPositionNpc; }
+    /// What the player inside turns to look at.
+    std::optional<Vec3> FacingPoint() const {
+        return facingPoint ? std::optional(facingPoint->Position()) : std::nullopt;
+    }
 
     Task<> Open() override {
         SetColliders(false);
@@ -48,6 +55,7 @@ private:
     float openAnimationDelay = 0.3f;
     Ref<SceneObject> openingPositionNpc;
     RefList<Collider> colliders;
+    Ref<SceneObject> facingPoint;
 
     bool _isPlayerInside = false;
 };
@@ -55,7 +63,7 @@ private:
 struct Hide : ActionNode, ExposedReferenceNode<HidingInCloset>, ServiceNode<HidingSystem> {
     void Run() override {
         ResolvedReference()->SetPlayerInside(true);
-        Service().Hide();
+        Service().Hide(ResolvedReference()->FacingPoint());
     }
 };
 
@@ -74,6 +82,12 @@ struct NpcOpenHidingPlace : EntryNode, ExposedReferenceNode<HidingInCloset> {
 };
 
 } // namespace
+
+void HidingSystem::Hide(std::optional<Vec3> facingPoint) {
+    if (facingPoint)
+        _look.TurnTowards(*facingPoint, TurnToTheDoors);
+    OnChangeState(true);
+}
 
 HidingState::HidingState(HidingSystem& hiding, PlayControls& controls, Player::IPlayerDetectionTarget& detectionTarget)
     : _controls(controls), _detectionTarget(detectionTarget) {

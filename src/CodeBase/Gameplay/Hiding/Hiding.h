@@ -7,10 +7,16 @@ namespace CodeBase::Gameplay {
 
 class HidingSystem : public virtual Flow::IGraphContext {
 public:
-    void Hide() { OnChangeState(true); }
+    explicit HidingSystem(Player::ICameraLook& look) : _look(look) {}
+
+    /// The view turns towards `facingPoint`, if there is one: a closet's doors rather than its back.
+    void Hide(std::optional<Vec3> facingPoint = {});
     void EndHiding() { OnChangeState(false); }
 
     Event<bool> OnChangeState;
+
+private:
+    Player::ICameraLook& _look;
 };
 
 /// The player can look and click but not walk, and no NPC's eyes find them.

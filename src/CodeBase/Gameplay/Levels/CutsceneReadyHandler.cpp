@@ -18,6 +18,7 @@ void CutsceneReadyHandler::PrepareScene(DataStorage::IRuntimeValueRegistry& runt
     cutsceneHud->ShowSkipButton();
     cutsceneHud->OnSkip.Subscribe(this, &CutsceneReadyHandler::SkipCutscene);
     _index = 0;
+    _isPlaying = true;
     PlayCurrent();
 }
 
@@ -27,6 +28,7 @@ void CutsceneReadyHandler::PlayCurrent() {
         cutscenes[_index]->Play();
         return;
     }
+    _isPlaying = false;
     cutsceneHud->Hide();
     cutsceneHud->OnSkip.Unsubscribe(this);
     SendReadySignal();
@@ -39,7 +41,8 @@ void CutsceneReadyHandler::CutsceneStopped(Cutscene::CutsceneStarter& cutscene) 
 }
 
 void CutsceneReadyHandler::SkipCutscene() {
-    if (_index < cutscenes.size())
+    // Not before the intro or after it, when the pause action may still come here.
+    if (_isPlaying && _index < cutscenes.size())
         cutscenes[_index]->Stop();
 }
 

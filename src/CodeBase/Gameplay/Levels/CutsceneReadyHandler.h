@@ -6,12 +6,14 @@
 
 namespace CodeBase::Gameplay {
 
-/// Plays the level's intro cutscenes, once in a playthrough, before it lets the level start.
+/// Plays the level's intro cutscenes, once in a playthrough, before it lets the level start. A skip ends the cutscene
+/// that plays, and the next one follows.
 class CutsceneReadyHandler : public SceneReadyHandler {
 public:
     static void Describe(Type<CutsceneReadyHandler>& type);
 
     void PrepareScene(DataStorage::IRuntimeValueRegistry& runtimeValueRegistry) override;
+    void Skip() override { SkipCutscene(); }
 
 private:
     void PlayCurrent();
@@ -23,6 +25,7 @@ private:
     Ref<Cutscene::CutsceneHud> cutsceneHud;
 
     std::size_t _index = 0;
+    bool _isPlaying = false;
 };
 
 } // namespace CodeBase::Gameplay

@@ -13,6 +13,8 @@ public:
 
     /// May send the signal before it returns.
     virtual void PrepareScene(DataStorage::IRuntimeValueRegistry& runtimeValueRegistry) = 0;
+    /// Asks that what plays before the level starts end at once.
+    virtual void Skip() {}
     void SendReadySignal() { OnSceneReady(); }
 
     Event<> OnSceneReady;

@@ -66,7 +66,7 @@ void GameplaySceneScope::Configure(ContainerBuilder& builder) {
     builder.Register<Flow::UpdateSystem>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<GameplayStateMachine>(Lifetime::Scoped).AsImplementedInterfaces();
     builder.Register<PlayControls>(Lifetime::Scoped);
-    builder.Register<PrepareSceneState>(Lifetime::Scoped).AsImplementedInterfaces();
+    builder.Register<PrepareSceneState>(Lifetime::Scoped).AsImplementedInterfaces().As<Input::PauseActionsListener>();
     builder.Register<MainState>(Lifetime::Scoped).AsImplementedInterfaces().As<Input::PauseActionsListener>();
     builder.Register<PauseState>(Lifetime::Scoped).AsImplementedInterfaces().As<Input::PauseActionsListener>();
     builder.Register<Cutscene::CutsceneSystem>(Lifetime::Scoped).AsSelf().AsImplementedInterfaces();

@@ -43,6 +43,11 @@ void PrepareSceneState::StartScene() {
     ChangeState(false);
 }
 
+void PrepareSceneState::OnPause() {
+    if (IsCurrent())
+        _readyHandler.Skip();
+}
+
 Task<> PrepareSceneState::Exit() {
     _cursor.HideCursor();
     _values.ClearTasks();

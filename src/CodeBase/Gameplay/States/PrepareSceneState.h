@@ -6,14 +6,15 @@
 #include "CodeBase/Gameplay/States/LevelState.h"
 #include "CodeBase/Gameplay/Tutorial/TutorialData.h"
 #include "CodeBase/Input/CursorProvider.h"
+#include "CodeBase/Input/Listeners.h"
 #include "CodeBase/Player/PlayerInterfaces.h"
 #include "CodeBase/ResourceManagement/LoadUnit.h"
 
 namespace CodeBase::Gameplay {
 
-/// Brings a freshly loaded level to where it can be played, and then leaves by itself.
-/// A level that cannot be prepared stops the game.
-class PrepareSceneState : public LevelState, public ResourceManagement::LoadUnit {
+/// Brings a freshly loaded level to where it can be played, and then leaves by itself. The pause action skips what
+/// plays first, as the skip button does. A level that cannot be prepared stops the game.
+class PrepareSceneState : public LevelState, public ResourceManagement::LoadUnit, public Input::PauseActionsListener {
 public:
     PrepareSceneState(Resolver& resolver, Flow::ComponentsRegistry& registry, Player::IPlayerHandler& player,
                       GameplaySceneService& sceneService, Flow::ISceneFlowGraphSystem& graphs,
@@ -28,6 +29,7 @@ public:
     Task<> Exit() override;
 
 private:
+    void OnPause() override;
     void Prepare();
     void PlacePlayer();
     void StartScene();

@@ -18,10 +18,19 @@ public:
             .Field("deleteOne", &DigitalLockComponent::deleteOne)
             .Field("displayText", &DigitalLockComponent::displayText)
             .Field("wrongSound", &DigitalLockComponent::wrongSound)
+            .Field("wrongColor", &DigitalLockComponent::wrongColor)
             .Method("UpdateDisplay", &DigitalLockComponent::UpdateDisplay);
     }
 
-    void UpdateDisplay() { displayText->SetText(_currentInput); }
+    void UpdateDisplay() {
+        // A whole code that is wrong shows in its own colour until a digit is taken back, as its sound may not be
+        // heard.
+        if (!_inkColor)
+            _inkColor = displayText->GetColor();
+        const bool wrong = _currentInput.size() == MaxLength && _currentInput != PasswordString();
+        displayText->SetColor(wrong ? wrongColor : *_inkColor);
+        displayText->SetText(_currentInput);
+    }
 
 private:
     static constexpr std::size_t MaxLength = 4;
@@ -45,6 +54,9 @@ private:
     Ref<Text> displayText;
     /// Heard when the last digit of a wrong code goes in.
     Ref<AudioClip> wrongSound;
+    Color wrongColor{1.0f, 0.42f, 0.42f, 1.0f};
+
+    std::optional<Color> _inkColor;
 
     std::string _currentInput;
 };
