@@ -32,9 +32,9 @@ bool Graphics::IsAvailable() {
     return Runtime::Current().Find<Window>() != nullptr;
 }
 
-void Graphics::DrawOverlay(const TriangleBatch& batch) {
+void Graphics::DrawOverlay(const TriangleBatch& batch, const Object* owner) {
     if (IsWorthDrawing())
-        Subsystem<Gl::Device>().DrawOverlay(batch);
+        Subsystem<Gl::Device>().DrawOverlay(batch, owner);
 }
 
 Bitmap Graphics::Capture() {

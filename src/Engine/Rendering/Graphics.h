@@ -14,7 +14,8 @@ namespace Graphics {
 
 bool IsAvailable();
 /// Draws over the cameras' picture at once, so call it in `Phase::DrawOverlay`. Positions are screen pixels.
-void DrawOverlay(const TriangleBatch& batch);
+/// An owner that draws its batch each frame makes it cheaper while it stays the same; it looks the same either way.
+void DrawOverlay(const TriangleBatch& batch, const Object* owner = nullptr);
 /// Draws the present state of the game, overlays included, and gives the picture. Fails without a window.
 Bitmap Capture();
 void SaveScreenshot(const std::filesystem::path& file);

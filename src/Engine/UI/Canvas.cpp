@@ -186,11 +186,14 @@ void Canvases::Layout() {
 void Canvases::Draw() {
     if (!Graphics::IsAvailable())
         return;
-    _batch.Clear();
-    for (const Ref<Canvas>& canvas : _canvases)
-        if (!canvas->IsInWorld())
+    // Each canvas on its own, so that one that stays the same is drawn from a picture of it.
+    for (const Ref<Canvas>& canvas : _canvases) {
+        if (!canvas->IsInWorld()) {
+            _batch.Clear();
             canvas->Draw(_batch);
-    Graphics::DrawOverlay(_batch);
+            Graphics::DrawOverlay(_batch, canvas.Get());
+        }
+    }
 }
 
 } // namespace Engine

@@ -131,5 +131,45 @@ TEST_F(Drawing, AnOverlayIsUprightAndClipped) {
     EXPECT_EQ(At({0.8f, 0, 0}), Black);
 }
 
+/// The largest difference of any channel of any pixel.
+int Difference(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            largest = std::max(largest, std::abs(int(a.pixels[i].*channel) - int(b.pixels[i].*channel)));
+    return largest;
+}
+
+TEST_F(Drawing, AnOverlayThatStaysTheSameLooksAsItDidUntilItChanges) {
+    // Two panels far apart, one clipped and textured, with translucent parts over each other and over the world.
+    AddQuad(R"({"unlit": true, "color": "#3366CC"})");
+    const auto makeBatch = [&](float alpha) {
+        TriangleBatch batch;
+        batch.AddRect(nullptr, {{10, 20}, {90, 70}}, Color{1, 0.5f, 0, alpha});
+        batch.AddRect(nullptr, {{30.5f, 40.25f}, {120, 60}}, Color{0, 1, 1, 0.3f});
+        batch.SetClip(Rect{{150, 130}, {190, 170}});
+        batch.AddRect(Corners(), {{140, 120}, {195, 195}}, Color{1, 1, 1, 0.8f});
+        return batch;
+    };
+    TriangleBatch batch = makeBatch(0.6f);
+    Object owner;
+    const Object* drawnFor = nullptr;
+    GetRuntime().On(Phase::DrawOverlay).Subscribe(this, [&] { Graphics::DrawOverlay(batch, drawnFor); });
+    const Bitmap afresh = Graphics::Capture();
+    EXPECT_EQ(At(afresh, {0.8f, 0.8f, 0}), Black);
+
+    drawnFor = &owner;
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_LE(Difference(Graphics::Capture(), afresh), 2) << "frame " << frame;
+
+    batch = makeBatch(0.9f);
+    const std::array changing{Graphics::Capture(), Graphics::Capture(), Graphics::Capture()};
+    drawnFor = nullptr;
+    const Bitmap changed = Graphics::Capture();
+    ASSERT_GT(Difference(changed, afresh), 20);
+    for (const Bitmap& picture : changing)
+        EXPECT_LE(Difference(picture, changed), 2);
+}
+
 } // namespace
 } // namespace Engine::Testing

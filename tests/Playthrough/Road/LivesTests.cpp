@@ -32,6 +32,7 @@ protected:
         EXPECT_EQ(LifeCount(), lives);
         EXPECT_LT(glm::distance(Bot::Position(), Find("EntranceStart").Position()), 0.3f);
         EXPECT_FALSE(IsShown("GrabCamera"));
+        EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the sign that he saw the player";
         // The way out that the bot opened is shut again, or he would come straight back to close it.
         bot.WaitUntil(
             "the guest room's door shut",

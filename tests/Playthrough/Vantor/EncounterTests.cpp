@@ -153,6 +153,14 @@ TEST_F(Encounter, HisShoutStaysUpUnderHisNameForAsLongAsHeChases) {
     EXPECT_THAT(shown, ::testing::ElementsAre(shout));
 }
 
+// Out through the back door on the hardest difficulty, the player has a moment to look round before he sees them.
+TEST_F(Encounter, ThePlayerWhoStepsIntoTheYardIsNotSeenAtOnce) {
+    Enter("Yard", Hard);
+    bot.Wait(1);
+    EXPECT_LT(glm::distance(Bot::Position(), Find("EntranceFromHouse").Position()), 0.5f);
+    EXPECT_FALSE(RunUntil([] { return Vantor().Detector().IsPlayerSpotted(); }, 8));
+}
+
 TEST_F(Encounter, AsAGuestThePlayerIsIgnored) {
     EnterHouse(Guest);
     PutPlayer(BehindHim);

@@ -28,6 +28,10 @@ void BeginScreen() {
     glDisable(GL_CULL_FACE);
 }
 
+Mat4 FlatProjection(const Rect& area) {
+    return glm::ortho(area.min.x, area.max.x, area.min.y, area.max.y) * glm::scale(Mat4(1), {1, 1, 0});
+}
+
 void SetFlat(const Program& program, const Mat4& toClip, Vec4 tint) {
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(toClip));
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(Mat4(1)));
@@ -47,6 +51,7 @@ Device::Device() {
 
 void Device::DrawCameras() {
     ForgetDeadAssets();
+    _overlays.Sweep();
     for (const Camera* camera : Subsystem<RenderWorld>().cameras) {
         if (const RenderTexture* texture = camera->targetTexture.Get()) {
             const Target& target = _targets.try_emplace(texture->Token(), texture->Size(), SmoothSamples).first->second;
@@ -82,11 +87,34 @@ void Device::DrawToScreen(const Camera* camera) {
     _screenTarget->CopyToScreen(Screen::Size());
 }
 
-void Device::DrawOverlay(const TriangleBatch& batch) {
+void Device::DrawOverlay(const TriangleBatch& batch, const Object* owner) {
+    const Vec2Int screenSize = Screen::Size();
+    OverlayPicture* picture = owner ? _overlays.Steady(*owner, batch, screenSize) : nullptr;
+    if (picture && !picture->isPainted)
+        Paint(*picture, batch);
     BeginScreen();
     glEnable(GL_BLEND);
-    DrawBatch(batch, glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y) * glm::scale(Mat4(1), {1, 1, 0}),
-              Vec4(1), true);
+    const Mat4 toScreen = FlatProjection({{0, 0}, screenSize});
+    if (!picture)
+        return DrawBatch(batch, toScreen, Vec4(1), true);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBatch(picture->quad, toScreen, Vec4(1), true);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Device::Paint(OverlayPicture& picture, const TriangleBatch& batch) {
+    const Target& target = _targets.try_emplace(picture.texture->Token(), picture.texture->Size(), 0).first->second;
+    target.Begin();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Blending onto nothing leaves colours multiplied by their alpha, and the alpha that covers what lies below.
+    _clipOrigin = picture.area.min;
+    DrawBatch(batch, FlatProjection(picture.area), Vec4(1), true);
+    _clipOrigin = Vec2Int(0);
+    picture.isPainted = true;
 }
 
 void Device::DrawBatch(const TriangleBatch& batch, const Mat4& toClip, Vec4 tint, bool onScreen) {
@@ -101,7 +129,7 @@ void Device::DrawBatch(const TriangleBatch& batch, const Mat4& toClip, Vec4 tint
             const Vec2Int min = glm::round(run.clip->min);
             const Vec2Int size = glm::max(Vec2Int(glm::round(run.clip->max)) - min, 0);
             glEnable(GL_SCISSOR_TEST);
-            glScissor(min.x, min.y, size.x, size.y);
+            glScissor(min.x - _clipOrigin.x, min.y - _clipOrigin.y, size.x, size.y);
         }
         DrawTriangles(run.first, run.count);
         glDisable(GL_SCISSOR_TEST);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Rendering/Gl/OverlayPictures.h"
 #include "Engine/Rendering/Gl/Resources.h"
 
 #include <unordered_map>
@@ -16,7 +17,8 @@ public:
     Device();
 
     void DrawCameras();
-    void DrawOverlay(const TriangleBatch& batch);
+    /// An owner that gives its batch every frame lets one that stays the same be drawn from a picture of it.
+    void DrawOverlay(const TriangleBatch& batch, const Object* owner);
     Bitmap ReadScreen();
     std::optional<Bitmap> ReadTarget(const RenderTexture& texture);
     void Finish();
@@ -35,6 +37,7 @@ private:
 
     void DrawToScreen(const Camera* camera);
     void ForgetDeadAssets();
+    void Paint(OverlayPicture& picture, const TriangleBatch& batch);
 
     Shaders _shaders;
     BatchBuffers _batch;
@@ -43,6 +46,9 @@ private:
     Cache<TextureObject> _textures;
     Cache<Target> _targets;
     std::optional<Target> _screenTarget;
+    OverlayPictures _overlays;
+    /// Where the target being drawn into lies on the screen, for clip rectangles in screen pixels.
+    Vec2Int _clipOrigin{0};
     bool _isSoftware = false;
 };
 
