@@ -80,5 +80,24 @@ TEST_P(LevelTest, VantorCanWalkToEveryPlaceThatHeIsSentTo) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelTest, testing::Values("4.House", "Yard", "Basement"));
 
+// The guest room, where the player is put back after a catch, lies on none of his ways between the places of his
+// rounds.
+TEST_F(GameTest, VantorsRoundsPassTheGuestRoomBy) {
+    Boot("4.House");
+    const auto inGuestRoom = [](Vec3 point) { return point.y > 2.5f && point.x < 6 && point.z < 6.5f; };
+    std::vector<Vec3> places;
+    for (const auto& waypoint : FindComponent<Ai::Npc>()->GraphAgent().Value<RefList<SceneObject>>("PatrolWaypoints"))
+        places.push_back(waypoint->Position());
+    for (const auto& point : FindComponents<Ai::NpcPoint>())
+        if (!inGuestRoom(point->InteractionPoint().Position()))
+            places.push_back(point->InteractionPoint().Position());
+    for (const Vec3& from : places)
+        for (const Vec3& to : places) {
+            const NavMeshPath path = NavMesh::CalculatePath(from, to);
+            EXPECT_TRUE(std::ranges::none_of(path.corners, inGuestRoom))
+                << from.x << " " << from.z << " to " << to.x << " " << to.z;
+        }
+}
+
 } // namespace
 } // namespace CodeBase::Testing

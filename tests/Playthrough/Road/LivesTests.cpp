@@ -1,3 +1,4 @@
+#include "CodeBase/Ai/Npc.h"
 #include "CodeBase/Gameplay/Endings/EndingView.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Settings/AudioService.h"
@@ -75,6 +76,21 @@ TEST_F(Lives, ThreeCapturesTheContinueTheGameOverAndARestart) {
     ExpectPutBack(3);
     GetCaught();
     ExpectPutBack(2);
+}
+
+// Put back in the guest room, a player who waits there is left alone while he goes back to work.
+TEST_F(Lives, ThePlayerPutBackAfterACatchIsLeftAlone) {
+    PlayFromMenu(Normal);
+    GetCaught();
+    ExpectPutBack(2);
+    const Vec3 room = Bot::Position();
+    bool seen = false;
+    bot.onFrame = [&] { seen |= Find<Ai::Npc>("Vantor").Detector().IsPlayerSpotted(); };
+    bot.Wait(30);
+    bot.onFrame = nullptr;
+    EXPECT_FALSE(seen);
+    EXPECT_EQ(LifeCount(), 2);
+    EXPECT_LT(glm::distance(Bot::Position(), room), 0.3f);
 }
 
 TEST_F(Lives, GivingUpIsAnEndingThatIsSaved) {
