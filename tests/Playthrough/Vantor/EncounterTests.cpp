@@ -59,6 +59,21 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     EXPECT_TRUE(KeepsWorking(10));
 }
 
+// Caught in the guest room itself, the player is put back there; he goes back to his room and leaves them be.
+TEST_F(Encounter, CaughtInTheGuestRoomThePlayerIsLeftThereInPeace) {
+    EnterHouse();
+    const Vec3 room = Find("EntranceStart").Position();
+    PutPlayer(room);
+    Vantor().Agent().SetEnabled(true);
+    Vantor().Agent().Warp(room + Vec3(1.2f, 0, 0));
+    Vantor().FacePlayer();
+    ASSERT_TRUE(RunUntil(IsCaught, 5));
+    ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
+    EXPECT_LT(glm::distance(HisPosition(), Find("PatrolStreamingRoom").Position()), 0.5f);
+    // His desk, and the next work after it.
+    EXPECT_FALSE(RunUntil([] { return Vantor().Detector().IsPlayerSpotted(); }, 90));
+}
+
 class CaughtAfterHisDesk : public Encounter, public ::testing::WithParamInterface<bool> {};
 
 // Put back in the guest room, the player may make straight for the stairs; he goes back to his chair first, whichever
