@@ -249,4 +249,21 @@ void QuestMarker::OnLateUpdate() {
     }
 }
 
+void DirectionSign::Describe(Type<DirectionSign>& type) {
+    type.Base<Component>().Field("target", &DirectionSign::target).Field("arrow", &DirectionSign::arrow);
+}
+
+float DirectionSign::ArrowAngle(Vec3 local) {
+    return glm::degrees(std::atan2(-local.x, local.z));
+}
+
+void DirectionSign::OnLateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !target || !arrow)
+        return;
+    const SceneObject& eye = camera->Owner();
+    const Vec3 local = glm::inverse(eye.Rotation()) * (target->Position() - eye.Position());
+    arrow->SetLocalRotation(FromEuler({0, 0, ArrowAngle(local)}));
+}
+
 } // namespace CodeBase::Quests

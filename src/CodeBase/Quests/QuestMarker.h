@@ -88,4 +88,20 @@ private:
     long _shownMetres = -1;
 };
 
+/// Turns its `arrow` on the screen towards `target` as the player's view has it: up for ahead, sideways for a
+/// turn to that side, down for behind.
+class DirectionSign : public Component {
+public:
+    static void Describe(Type<DirectionSign>& type);
+
+    /// The arrow's turn on the screen, in degrees anticlockwise, for a target at `local` in the view's own axes.
+    static float ArrowAngle(Vec3 local);
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<SceneObject> target;
+    Ref<SceneObject> arrow;
+};
+
 } // namespace CodeBase::Quests

@@ -60,7 +60,7 @@ void QuestSceneInstaller::Register(ContainerBuilder& builder) {
 }
 
 void RegisterQuests(Runtime& runtime) {
-    runtime.Types().Add<QuestView, QuestMarker, HudArea>();
+    runtime.Types().Add<QuestView, QuestMarker, HudArea, DirectionSign>();
     runtime.Types().Add<AddQuest, AddItemQuest, CompleteQuest, IsQuestCompleted>();
 }
 

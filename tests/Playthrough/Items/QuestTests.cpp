@@ -218,6 +218,15 @@ TEST_F(Hints, TwoMarkersNeverLieOnEachOther) {
     }
 }
 
+TEST(DirectionSign, PointsUpForAheadSidewaysForASideAndDownForBehind) {
+    for (const auto& [local, angle] : {std::pair{Vec3(0, 0, 4), 0.0f},
+                                       {Vec3(3, 1, 0), -90.0f},
+                                       {Vec3(-3, -1, 0), 90.0f},
+                                       {Vec3(2, 0, 2), -45.0f},
+                                       {Vec3(0, 0, -5), 180.0f}})
+        EXPECT_NEAR(DeltaAngle(DirectionSign::ArrowAngle(local), angle), 0, 0.01f) << local.x << " " << local.z;
+}
+
 TEST(QuestMarker, TellsTheFloorAboveAndBelowFromItsOwn) {
     // How far the target is above the eye: a high shelf, the floor beneath a crouch, then the next floors.
     for (const auto& [rise, floor] : {std::pair{1.2f, 0}, {-0.9f, 0}, {-1.7f, 0}, {1.7f, 1}, {-2.6f, -1}, {-4.5f, -1}})

@@ -1,5 +1,6 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
+#include "CodeBase/Quests/QuestMarker.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/UI/Text.h"
@@ -49,6 +50,12 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     CallHimOut();
     AwaitState(State::SpottedPlayer);
     EXPECT_TRUE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the sign that goes with his sting";
+    Step(1);
+    const SceneObject& eye = Camera::Main()->Owner();
+    const float towards =
+        Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
+    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/SpottedSign/Plate/Row/Towards/Arrow").LocalRotation()).z, towards), 0,
+                1);
     AwaitState(State::Pursuit, 1);
     ASSERT_TRUE(RunUntil(IsCaught, 5));
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
