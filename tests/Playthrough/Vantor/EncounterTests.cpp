@@ -255,6 +255,10 @@ TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {
     EXPECT_TRUE(Find("Vantor/HeardSign").IsActiveInHierarchy());
     EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy());
     bot.Halt();
+    const SceneObject& eye = Camera::Main()->Owner();
+    const float towards =
+        Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
+    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/HeardSign/Plate/Row/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
     AwaitState(State::Pursuit, 2);
 }
 
