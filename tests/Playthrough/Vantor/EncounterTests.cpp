@@ -54,8 +54,7 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     const SceneObject& eye = Camera::Main()->Owner();
     const float towards =
         Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
-    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/SpottedSign/Plate/Row/Towards/Arrow").LocalRotation()).z, towards), 0,
-                1);
+    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/SpottedSign/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
     AwaitState(State::Pursuit, 2);
     ASSERT_TRUE(RunUntil(IsCaught, 5));
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
@@ -258,7 +257,7 @@ TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {
     const SceneObject& eye = Camera::Main()->Owner();
     const float towards =
         Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
-    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/HeardSign/Plate/Row/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
+    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/HeardSign/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
     AwaitState(State::Pursuit, 2);
 }
 
