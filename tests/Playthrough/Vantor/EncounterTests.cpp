@@ -54,9 +54,8 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     const SceneObject& eye = Camera::Main()->Owner();
     const float towards =
         Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
-    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/SpottedSign/Plate/Row/Towards/Arrow").LocalRotation()).z, towards), 0,
-                1);
-    AwaitState(State::Pursuit, 1);
+    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/SpottedSign/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
+    AwaitState(State::Pursuit, 2);
     ASSERT_TRUE(RunUntil(IsCaught, 5));
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
     EXPECT_LT(glm::distance(Bot::Position(), Find("EntranceStart").Position()), 0.5f);
@@ -259,7 +258,16 @@ TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {
     bot.LookAt(BehindHim + Vec3(0, 1.5f, -2));
     bot.Move({0, 1});
     bot.WaitUntil("him to hear a step", [] { return HisState() != State::Work; }, 1);
-    EXPECT_EQ(HisState(), State::Pursuit);
+    // Without sound, a sign tells the player so. He stops to listen before he runs after them.
+    EXPECT_EQ(HisState(), State::SpottedPlayer);
+    EXPECT_TRUE(Find("Vantor/HeardSign").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy());
+    bot.Halt();
+    const SceneObject& eye = Camera::Main()->Owner();
+    const float towards =
+        Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
+    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/HeardSign/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
+    AwaitState(State::Pursuit, 2);
 }
 
 /// Steps taken to and fro behind his chair, at that distance from it.
