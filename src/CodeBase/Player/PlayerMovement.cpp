@@ -67,6 +67,11 @@ void PlayerMovement::SetActive(bool active) {
     _footsteps->SetActive(active);
     if (!active)
         _cameraNoise.Noise().SetAmplitudeGain(0);
+    // Hiding may have stood the player up meanwhile.
+    if (active) {
+        _footsteps->SetFootstepVolumeMultiplier(_locomotion.IsSitting() ? CrouchedStepVolume : 1);
+        _mobileInput.ShowCrouched(_locomotion.IsSitting());
+    }
 }
 
 } // namespace CodeBase::Player

@@ -85,5 +85,83 @@ TEST_F(ClosetTest, EveryClosetTurnsWhoeverHidesInItToItsDoors) {
     }
 }
 
+// Whoever walks at the open doors goes in and is hidden, from straight ahead or from either side, upright or crouched,
+// by keys or by the stick on the screen: the doors and the carcass lead the body in rather than catch it.
+class ClosetApproachTest : public ClosetTest, public testing::WithParamInterface<Bot::Controls> {};
+
+TEST_P(ClosetApproachTest, WalkingAtTheOpenDoorsFromAnySideHides) {
+    struct Approach {
+        const char* closet;
+        float degrees;  // from straight ahead, positive to the closet's left
+        float distance; // from the doorway
+        bool crouched;
+    };
+    const Approach approaches[] = {
+        {"GuestRoomCloset", 0, 1.6f, false},   {"GuestRoomCloset", 40, 1.6f, false},
+        {"GuestRoomCloset", -40, 1.6f, false}, {"GuestRoomCloset", 40, 1, false},
+        {"GuestRoomCloset", -40, 1, false},    {"GuestRoomCloset", 0, 1.6f, true},
+        {"GuestRoomCloset", 40, 1, true},      {"LivingRoomCloset", 0, 1.6f, false},
+        {"LivingRoomCloset", 40, 1.6f, false}, {"LivingRoomCloset", 40, 1.6f, true},
+        {"LivingRoomCloset", -40, 1, true},    {"BackHallCloset", -40, 1.6f, false},
+        {"BackHallCloset", -40, 1.6f, true},   {"BackHallCloset", 30, 1, true},
+    };
+    Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted": true})");
+    Reopen();
+    Subsystem<Platform>().isMobile = GetParam() == Bot::Controls::Touch;
+    Boot("4.House");
+    bot = Bot(GetParam());
+    bot.WaitUntil("play", [] { return Service<Flow::IStateMachine>().CurrentState().As<Gameplay::MainState>().Get(); });
+    bot.Wait(0.6f);
+    std::string opened;
+    for (const Approach& approach : approaches) {
+        SCOPED_TRACE(testing::Message() << approach.closet << " " << approach.degrees << " at " << approach.distance
+                                        << (approach.crouched ? " crouched" : ""));
+        const SceneObject& closet = Find(approach.closet);
+        const std::string path = approach.closet;
+        // The body walks at the middle of the doorway, as a player would.
+        const float angle = glm::radians(approach.degrees);
+        const Vec3 doorway = closet.TransformPoint({0, 0, 0.4f});
+        const Vec3 start =
+            doorway + closet.TransformDirection({std::sin(angle), 0, std::cos(angle)}) * approach.distance;
+        Service<Player::IPlayerHandler>().SetPlayerPositionAndRotation(start, LookRotation(-closet.Forward()));
+        bot.Step(2);
+        // Whoever comes out leaves the doors open.
+        if (std::exchange(opened, path) != path) {
+            bot.LookAt(closet.TransformPoint({0, 1.4f, 0.38f}));
+            bot.Click();
+            bot.Wait(0.6f);
+        }
+        if (Service<Player::IPlayerLocomotion>().IsSitting() != approach.crouched)
+            bot.Crouch();
+        bot.Step(2);
+        const Vec3 eye = Service<Player::IPlayerLocomotion>().CameraTarget().Position();
+        bot.LookAt(Vec3(doorway.x, eye.y, doorway.z));
+        bot.Wait(0.3f); // the view settles
+        bot.LookAt(Vec3(doorway.x, eye.y, doorway.z));
+
+        bot.Move({0, 1});
+        for (int frame = 0; frame < 150 && !IsHiding(); ++frame)
+            bot.Step();
+        bot.Move({0, 0});
+        const Vec3 at = closet.InverseTransformPoint(Bot::Position());
+        EXPECT_TRUE(IsHiding()) << "still outside at " << at.x << ", " << at.z;
+
+        if (!IsHiding())
+            continue;
+        // Looking out, the eye is above the doors' solid lower panel, at the slats.
+        bot.Wait(1);
+        const Vec3 look = closet.InverseTransformPoint(Service<Player::IPlayerLocomotion>().CameraTarget().Position());
+        EXPECT_GT(look.y, 1.2f) << "the eye behind the solid panel";
+
+        bot.LookAt(closet.TransformPoint({0.25f, 1.5f, 0.4f}));
+        bot.Click();
+        bot.Wait(1.5f);
+        ASSERT_FALSE(IsHiding());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ClosetApproachTest,
+                         testing::Values(Bot::Controls::KeyboardAndMouse, Bot::Controls::Touch));
+
 } // namespace
 } // namespace CodeBase::Testing

@@ -84,6 +84,8 @@ struct NpcOpenHidingPlace : EntryNode, ExposedReferenceNode<HidingInCloset> {
 } // namespace
 
 void HidingSystem::Hide(std::optional<Vec3> facingPoint) {
+    if (_locomotion.IsSitting())
+        _locomotion.TryStand();
     if (facingPoint)
         _look.TurnTowards(*facingPoint, TurnToTheDoors);
     OnChangeState(true);

@@ -7,9 +7,11 @@ namespace CodeBase::Gameplay {
 
 class HidingSystem : public virtual Flow::IGraphContext {
 public:
-    explicit HidingSystem(Player::ICameraLook& look) : _look(look) {}
+    HidingSystem(Player::ICameraLook& look, Player::IPlayerLocomotion& locomotion)
+        : _look(look), _locomotion(locomotion) {}
 
-    /// The view turns towards `facingPoint`, if there is one: a closet's doors rather than its back.
+    /// The view turns towards `facingPoint`, if there is one: a closet's doors rather than its back. Whoever crept in
+    /// stands up, where there is room, to look out through the slats above the doors' solid panels.
     void Hide(std::optional<Vec3> facingPoint = {});
     void EndHiding() { OnChangeState(false); }
 
@@ -17,6 +19,7 @@ public:
 
 private:
     Player::ICameraLook& _look;
+    Player::IPlayerLocomotion& _locomotion;
 };
 
 /// The player can look and click but not walk, and no NPC's eyes find them.
