@@ -1,4 +1,5 @@
 #include "CodeBase/Gameplay/Hiding/Hiding.h"
+#include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Player/PlayerInterfaces.h"
 #include "Playthrough/Road/RoadTest.h"
 
@@ -127,9 +128,14 @@ TEST_P(ClosetApproachTest, WalkingAtTheOpenDoorsFromAnySideHides) {
         bot.Step(2);
         // Whoever comes out leaves the doors open.
         if (std::exchange(opened, path) != path) {
-            bot.LookAt(closet.TransformPoint({0, 1.4f, 0.38f}));
+            bot.LookAt(closet.TransformPoint({0.25f, 1.4f, 0.38f}));
             bot.Click();
             bot.Wait(0.6f);
+            // Only the doors take a click: a tap at the clothes inside leaves them open.
+            bot.LookAt(closet.TransformPoint({0, 1.2f, -0.3f}));
+            bot.Click();
+            bot.Wait(0.6f);
+            EXPECT_TRUE(Find<Interactive::DualStateInteractor>(approach.closet).IsOpened());
         }
         if (Service<Player::IPlayerLocomotion>().IsSitting() != approach.crouched)
             bot.Crouch();
@@ -153,7 +159,7 @@ TEST_P(ClosetApproachTest, WalkingAtTheOpenDoorsFromAnySideHides) {
         const Vec3 look = closet.InverseTransformPoint(Service<Player::IPlayerLocomotion>().CameraTarget().Position());
         EXPECT_GT(look.y, 1.2f) << "the eye behind the solid panel";
 
-        bot.LookAt(closet.TransformPoint({0.25f, 1.5f, 0.4f}));
+        // The view has turned to the doors: a click straight ahead opens them.
         bot.Click();
         bot.Wait(1.5f);
         ASSERT_FALSE(IsHiding());
