@@ -14,6 +14,11 @@ struct OnPlayerDetected : Flow::EntryNode, Flow::ServiceNode<PlayerDetectionHand
     void OnContext() override { ReportOn(Service().OnPlayerDetected); }
 };
 
+/// Reports each step of the player's that an NPC hears and goes after without having seen them.
+struct OnPlayerHeard : Flow::EntryNode, Flow::ServiceNode<PlayerDetectionHandler> {
+    void OnContext() override { ReportOn(Service().OnPlayerHeard); }
+};
+
 struct InvokeDecoy : Flow::ActionNode, Flow::ExposedReferenceNode<NpcDecoy> {
     void Run() override { ResolvedReference()->DrawAttention(); }
 };
@@ -31,7 +36,7 @@ struct SetActiveNpcPoint : Flow::ActionNode, Flow::ExposedReferenceNode<NpcPoint
 } // namespace
 
 void RegisterNpcNodes(Runtime& runtime) {
-    runtime.Types().Add<OnPlayerDetected, InvokeDecoy, SetActiveNpcPoint>();
+    runtime.Types().Add<OnPlayerDetected, OnPlayerHeard, InvokeDecoy, SetActiveNpcPoint>();
 }
 
 } // namespace CodeBase::Ai

@@ -56,6 +56,7 @@ void Npc::SetDifficultyConfig(const Settings::DifficultyConfig& difficulty, bool
     graphAgent->SetValue(PatrolTime, difficulty.PatrolTime());
     graphAgent->SetValue(HasTogetherPatrol, difficulty.HasTogetherPatrol() && !isSingle);
     graphAgent->SetValue(StunTime, difficulty.StunTime());
+    graphAgent->SetValue(ReactionTime, difficulty.NpcReactionTime());
 }
 
 void Npc::SetPlayer(const Ref<Player::IPlayerLocomotion>& player) {

@@ -27,6 +27,7 @@ public:
     static constexpr std::string_view PatrolTime = "PatrolTime";
     static constexpr std::string_view HasTogetherPatrol = "HasTogetherPatrol";
     static constexpr std::string_view StunTime = "StunTime";
+    static constexpr std::string_view ReactionTime = "ReactionTime";
     static constexpr std::string_view CurrentDecoy = "CurrentDecoy";
     static constexpr std::string_view CurrentDistract = "CurrentDistract";
     static constexpr std::string_view CurrentAnomaly = "CurrentAnomaly";

@@ -11,6 +11,7 @@ void DifficultyConfig::Describe(Type<DifficultyConfig>& type) {
         .Field("description", &DifficultyConfig::description)
         .Field("npcSprintSpeed", &DifficultyConfig::npcSprintSpeed)
         .Field("npcWalkSpeed", &DifficultyConfig::npcWalkSpeed)
+        .Field("npcReactionTime", &DifficultyConfig::npcReactionTime)
         .Field("patrolTime", &DifficultyConfig::patrolTime)
         .Field("stunTime", &DifficultyConfig::stunTime)
         .Field("hasTogetherPatrol", &DifficultyConfig::hasTogetherPatrol)

@@ -16,6 +16,7 @@ public:
     const Utility::LocalizedStringWrapper& Description() const { return description; }
     float NpcSprintSpeed() const { return npcSprintSpeed; }
     float NpcWalkSpeed() const { return npcWalkSpeed; }
+    float NpcReactionTime() const { return npcReactionTime; }
     float PatrolTime() const { return patrolTime; }
     float StunTime() const { return stunTime; }
     bool HasTogetherPatrol() const { return hasTogetherPatrol; }
@@ -36,6 +37,8 @@ private:
     Utility::LocalizedStringWrapper description;
     float npcSprintSpeed = 2;
     float npcWalkSpeed = 1;
+    /// How long the NPC stands and stares at the player whom it has just noticed before it gives chase.
+    float npcReactionTime = 1;
     float patrolTime = 20;
     float stunTime = 10;
     bool hasTogetherPatrol = false;

@@ -61,7 +61,7 @@ protected:
     void CallHimFromHisDesk() {
         bot.WaitUntil("him at his desk", [] { return Find("Typing").IsActiveSelf(); }, 120);
         bot.Use("TelevisionSet");
-        bot.WaitUntil("the computer to be left open", [] { return Flag("ComputerUnlocked"); }, 1);
+        bot.WaitUntil("the computer to be left open", [] { return Flag("ComputerUnlocked"); }, 8);
     }
 
     static bool Flag(const std::string& key) {

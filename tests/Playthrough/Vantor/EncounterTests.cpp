@@ -54,9 +54,8 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     const SceneObject& eye = Camera::Main()->Owner();
     const float towards =
         Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
-    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/SpottedSign/Plate/Row/Towards/Arrow").LocalRotation()).z, towards), 0,
-                1);
-    AwaitState(State::Pursuit, 1);
+    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/SpottedSign/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
+    AwaitState(State::Pursuit, 2);
     ASSERT_TRUE(RunUntil(IsCaught, 5));
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
     EXPECT_LT(glm::distance(Bot::Position(), Find("EntranceStart").Position()), 0.5f);
@@ -117,28 +116,37 @@ TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
     EXPECT_FALSE(Find("Typing").IsActiveSelf()) << "His work has ended";
 }
 
-// Grabbed at a doorway, the player sees him, not the door jamb.
-TEST_F(Encounter, AGrabAtADoorwayIsFilmedFromThisSideOfTheJamb) {
-    const auto face = [] { return Vantor().GrabCamera().Parent()->Position(); };
+// Grabbed at a doorway, the player sees him, not the door jamb, nor a door that swings in while he grabs.
+TEST_F(Encounter, AGrabAtADoorwayIsFilmedFromThisSideOfTheJambAndTheDoor) {
+    EnterHouse();
+    const Vec3 designed = Vantor().GrabCamera().LocalPosition();
+    const auto face = [&] { return Vantor().GrabCamera().Parent()->TransformPoint({0, designed.y, 0}); };
     const auto isWallBetween = [&] {
         const Vec3 way = Vantor().GrabCamera().Position() - face();
         return Physics::Raycast({face(), Normalized(way)}, glm::length(way), LayerMask::Named({"Default", "Floor"}),
                                 Triggers::Ignore)
             .has_value();
     };
-    EnterHouse();
-    const Vec3 designed = Vantor().GrabCamera().LocalPosition();
+    const auto blockAt = [&](const char* name, float distance) {
+        const Vec3 at = face() + Normalized(Vantor().GrabCamera().Position() - face()) * distance;
+        CreateSceneObject(name).AddComponent<BoxCollider>().SetBox(at, {0.8f, 0.8f, 0.06f});
+    };
     PutPlayer(HisPosition() + Vec3(-0.1f, 0, -0.55f));
     ASSERT_TRUE(RunUntil(IsCaught, 1));
     // His line is loading, and the camera is still off: a jamb comes between his face and it.
     ASSERT_FALSE(Vantor().GrabCamera().IsActiveSelf());
-    const Vec3 jamb = face() + Normalized(Vantor().GrabCamera().Position() - face()) * 0.7f;
-    CreateSceneObject("Jamb").AddComponent<BoxCollider>().SetBox(jamb, {0.1f, 0.1f, 0.1f});
+    blockAt("Jamb", 0.8f);
     ASSERT_TRUE(isWallBetween());
 
     ASSERT_TRUE(RunUntil([] { return Vantor().GrabCamera().IsActiveSelf(); }, 2));
     EXPECT_FALSE(isWallBetween());
     EXPECT_GT(glm::distance(Vantor().GrabCamera().Position(), face()), 0.3f);
+
+    blockAt("Door", 0.45f);
+    ASSERT_TRUE(isWallBetween());
+    ASSERT_TRUE(RunUntil([&] { return !isWallBetween(); }, 0.1f)) << "the door came into view and stayed";
+    EXPECT_TRUE(Vantor().GrabCamera().IsActiveSelf());
+
     ASSERT_TRUE(RunUntil([] { return !Vantor().GrabCamera().IsActiveSelf(); }, 10));
     EXPECT_LT(glm::distance(Vantor().GrabCamera().LocalPosition(), designed), 1e-4f) << "the next grab starts afresh";
 }
@@ -250,7 +258,16 @@ TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {
     bot.LookAt(BehindHim + Vec3(0, 1.5f, -2));
     bot.Move({0, 1});
     bot.WaitUntil("him to hear a step", [] { return HisState() != State::Work; }, 1);
-    EXPECT_EQ(HisState(), State::Pursuit);
+    // Without sound, a sign tells the player so. He stops to listen before he runs after them.
+    EXPECT_EQ(HisState(), State::SpottedPlayer);
+    EXPECT_TRUE(Find("Vantor/HeardSign").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy());
+    bot.Halt();
+    const SceneObject& eye = Camera::Main()->Owner();
+    const float towards =
+        Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
+    EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/HeardSign/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
+    AwaitState(State::Pursuit, 2);
 }
 
 /// Steps taken to and fro behind his chair, at that distance from it.

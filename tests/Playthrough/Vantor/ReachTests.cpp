@@ -31,7 +31,7 @@ TEST_P(Reach, HeGetsToAPlayerWhoWaitsThere) {
     Vantor().Agent().SetEnabled(true);
     Vantor().Agent().Warp(mark.TransformPoint(stage.vantor));
     Vantor().FacePlayer();
-    AwaitState(State::Pursuit, 1);
+    AwaitState(State::Pursuit, 2);
     const bool caught = RunUntil([] { return Vantor().Detector().IsPlayerCaught(); }, 6);
     EXPECT_TRUE(caught) << fmt::format("He is in {} at ({:.2f}, {:.2f}, {:.2f})", EnumName(HisState()), HisPosition().x,
                                        HisPosition().y, HisPosition().z);
@@ -103,7 +103,7 @@ TEST_F(OutOfReach, HeGivesUpOnAPlayerWhomHeCannotReachUntilTheyComeDown) {
     ListenFromNowOn();
     PutPlayer(OnTheCrate);
     BringHimToTheCrate();
-    AwaitState(State::Pursuit, 1);
+    AwaitState(State::Pursuit, 2);
     ASSERT_TRUE(RunUntil([] { return !IsAfterThePlayer(); }, 8));
     EXPECT_FALSE(IsCaught());
     EXPECT_EQ(HisState(), State::Main);

@@ -73,40 +73,64 @@ TEST_F(VantorTest, TheMicrowaveDrawsHimDownstairsAndHeGoesBackToWork) {
     AwaitState(State::Work, 30);
 }
 
-// The microwave calls him only when it beeps, some seconds after it is started: a player who walks out of the kitchen
-// when told to is out of his sight, in the living room or the back hall, before he comes down the stairs.
-class MicrowaveLure : public VantorTest, public ::testing::WithParamInterface<std::tuple<int, const char*>> {};
+/// An appliance that calls him only when it is done warming up, some seconds after it is started: a player who walks
+/// out when told to is out of his sight before he comes down the stairs.
+struct Lure {
+    const char* appliance;
+    const char* room;
+    const char* warning;
+    float warmUp;
+    int difficulty;
+    const char* hideout;
+};
 
-TEST_P(MicrowaveLure, OnlyItsBeepCallsHimAndThatGivesThePlayerTimeToLeave) {
-    const auto [difficulty, hideout] = GetParam();
+void PrintTo(const Lure& lure, std::ostream* out) {
+    *out << fmt::format("{} on difficulty {} to {}", lure.appliance, lure.difficulty, lure.hideout);
+}
+
+class Lures : public VantorTest, public ::testing::WithParamInterface<Lure> {};
+
+TEST_P(Lures, OnlyItsCallBringsHimAndThatGivesThePlayerTimeToLeave) {
+    const Lure lure = GetParam();
     const auto subtitle = [] {
         const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
         return message && message->IsActiveInHierarchy() ? message->GetComponent<Text>()->GetText() : "";
     };
-    EnterHouse(difficulty);
-    PutPlayer(Find("PatrolKitchen").Position());
-    bot.Use("MicrowaveSet");
+    EnterHouse(lure.difficulty);
+    PutPlayer(Find(lure.room).Position());
+    bot.Use(fmt::format("{}Set", lure.appliance).c_str());
     const double started = Time::Now();
     bool isSeen = false;
     bot.onFrame = [&] { isSeen = isSeen || Vantor().Detector().IsPlayerSpotted(); };
-    bot.WaitUntil("the warning", [&] { return subtitle() == "When it beeps, he'll come down for it. Time to go."; }, 2);
-    bot.WalkTo(hideout);
-    bot.WaitUntil("the beep", [] { return HisState() != State::Work; }, 12);
+    bot.WaitUntil("the warning", [&] { return subtitle() == lure.warning; }, 2);
+    bot.WalkTo(lure.hideout);
+    bot.WaitUntil("the call", [] { return HisState() != State::Work; }, lure.warmUp + 2);
     EXPECT_EQ(HisState(), State::CheckDecoy);
-    EXPECT_NEAR(Time::Now() - started, 10, 0.5) << "he stays at his desk while it hums";
-    const Vec3 microwave = Find("DecoyMicrowave").Position();
-    bot.WaitUntil("him at the microwave", [&] { return glm::distance(HisPosition(), microwave) < 0.5f; }, 30);
+    EXPECT_NEAR(Time::Now() - started, lure.warmUp, 0.5) << "he stays at his desk while it warms up";
+    const Vec3 decoy = Find(fmt::format("Decoy{}", lure.appliance)).Position();
+    bot.WaitUntil("him at the appliance", [&] { return glm::distance(HisPosition(), decoy) < 0.5f; }, 30);
     bot.onFrame = nullptr;
     EXPECT_FALSE(isSeen);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnNormalAndHard, MicrowaveLure,
-                         ::testing::Combine(::testing::Values(VantorTest::Normal, VantorTest::Hard),
-                                            ::testing::Values("PatrolLivingRoom", "PatrolBackHall")),
-                         [](const auto& info) {
-                             const char* difficulty = std::get<0>(info.param) == VantorTest::Hard ? "Hard" : "Normal";
-                             return fmt::format("{}To{}", difficulty, std::get<1>(info.param));
-                         });
+std::vector<Lure> EveryLure() {
+    std::vector<Lure> lures;
+    for (const int difficulty : {VantorTest::Normal, VantorTest::Hard}) {
+        for (const char* hideout : {"PatrolLivingRoom", "PatrolBackHall"})
+            lures.push_back({"Microwave", "PatrolKitchen", "When it beeps, he'll come down for it. Time to go.", 10,
+                             difficulty, hideout});
+        for (const char* hideout : {"PatrolBackHall", "PatrolKitchen"})
+            lures.push_back({"Television", "PatrolLivingRoom",
+                             "When the sound comes on, he'll come down for it. Time to hide.", 6, difficulty, hideout});
+    }
+    return lures;
+}
+
+INSTANTIATE_TEST_SUITE_P(OnNormalAndHard, Lures, ::testing::ValuesIn(EveryLure()), [](const auto& info) {
+    const Lure& lure = info.param;
+    return fmt::format("{}On{}To{}", lure.appliance, lure.difficulty == VantorTest::Hard ? "Hard" : "Normal",
+                       lure.hideout);
+});
 
 TEST_F(VantorTest, HeExaminesAndShutsADoorThatThePlayerLeftOpen) {
     EnterHouse();

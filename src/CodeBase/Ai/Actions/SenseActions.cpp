@@ -112,6 +112,7 @@ private:
             return Failure; // He has given up on that player, and goes on with what he was doing.
         EndWorkPoint(*currentWorkPoint);
         if (isFootstep) {
+            npc->Detector().HearPlayer();
             *currentState = State::Pursuit;
             return Interrupted;
         }

@@ -28,6 +28,8 @@ public:
     /// Remembers that no path of the NPC's leads to the player, until one does. Meanwhile a sighting of them is no
     /// news to the level: it hears of the player again once they come within reach in view.
     void GiveUpOnPlayer() { _isPlayerOutOfReach = true; }
+    /// Tells the level that the NPC has heard the player's step and comes for them.
+    void HearPlayer() const { _handler->SendHeardEvent(); }
 
     bool IsPlayerSpotted() const { return _isPlayerSpotted; }
     bool IsPlayerCaught() const { return _isPlayerCaught; }

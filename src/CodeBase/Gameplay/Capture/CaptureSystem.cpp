@@ -75,9 +75,15 @@ Task<> CaptureSystem::HandleCaughtAnimation() {
     float seconds = Utility::Phrase().duration;
     if (phrase)
         seconds = co_await _messages.ShowMessage(*phrase, npc->LipSync());
-    FrameGrab(npc->GrabCamera());
-    npc->GrabCamera().SetActive(true);
-    co_await Delay(seconds);
+    SceneObject& camera = npc->GrabCamera();
+    _grabCameraPosition = camera.LocalPosition();
+    camera.SetActive(true);
+    // A door he came through may still be swinging, so the view is kept clear of it for the whole grab.
+    const double end = Time::Now() + seconds;
+    do {
+        FrameGrab(camera);
+        co_await NextFrame();
+    } while (Time::Now() < end);
     npc->GetNpcAnimator().StopPlayingGenericClip();
 }
 
@@ -101,16 +107,18 @@ Task<> CaptureSystem::HandleCaught() {
 void CaptureSystem::FrameGrab(SceneObject& camera) {
     constexpr float Margin = 0.2f;
     constexpr float Closest = 0.35f;
-    _grabCameraPosition = camera.LocalPosition();
-    const Vec3 face = camera.Parent() ? camera.Parent()->Position() : camera.Position();
-    const Vec3 way = camera.Position() - face;
+    // From his face, at the camera's height above his feet, out to where the camera stands at rest.
+    const Vec3 rest = _grabCameraPosition;
+    const Vec3 face = camera.Parent() ? camera.Parent()->TransformPoint({0, rest.y, 0}) : camera.Position();
+    const Vec3 out = camera.Parent() ? camera.Parent()->TransformPoint(rest) : camera.Position();
+    const Vec3 way = out - face;
     const float length = glm::length(way);
     if (length <= Closest)
         return;
     const auto hit = Physics::Raycast({face, way / length}, length + Margin, LayerMask::Named({"Default", "Floor"}),
                                       Triggers::Ignore);
-    if (hit)
-        camera.SetLocalPosition(_grabCameraPosition * (std::max(hit->distance - Margin, Closest) / length));
+    const float share = hit ? std::max(hit->distance - Margin, Closest) / length : 1.0f;
+    camera.SetLocalPosition({rest.x * share, rest.y, rest.z * share});
 }
 
 void CaptureSystem::ShowLivesLeft() {

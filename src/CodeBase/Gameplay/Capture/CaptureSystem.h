@@ -49,7 +49,8 @@ public:
 private:
     Task<> HandleCaughtAnimation();
     Task<> HandleCaught();
-    /// Brings the grab camera in front of whatever stands between it and his face, so that the grab is seen.
+    /// Brings the grab camera in front of whatever stands between its place at rest and his face, so that the grab
+    /// is seen; called every frame of the grab.
     void FrameGrab(SceneObject& camera);
     void ShowLivesLeft();
     void ShowReward();
