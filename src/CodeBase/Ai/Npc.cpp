@@ -99,6 +99,10 @@ void Npc::ResetNpc() {
     graphAgent->SetValue(CurrentTrigger, Ref<AnomalySource>());
     for (const std::string_view flag : {IsPlayerDetected, IsPlayerCaptured, PlayerWasDetected})
         graphAgent->SetValue(flag, false);
+    // He forgets the open doors and lids that he noticed before the catch, or his detectors would hand them straight
+    // back and he would set off at once to shut a door, past the room where the player has just been put back.
+    anomalyDetector->ResetAnomalyDetector();
+    anomalySourceDetector->ResetDetector();
     // Back to his main point first, wherever he was caught: a random one would send him through the house just as
     // the player sets out again.
     graphAgent->SetValue(MainPointTurn, true);

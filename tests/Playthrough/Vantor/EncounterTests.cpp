@@ -1,10 +1,13 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
+#include "CodeBase/Ai/Senses/AnomalyDetectors.h"
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
 #include "CodeBase/Quests/QuestMarker.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/UI/Text.h"
 #include "Playthrough/Vantor/VantorTest.h"
+
+#include <set>
 
 namespace CodeBase::Testing {
 namespace {
@@ -105,6 +108,96 @@ TEST_P(CaughtAfterHisDesk, APlayerWhoLeavesStraightAfterACaptureDoesNotMeetHim) 
 }
 
 INSTANTIATE_TEST_SUITE_P(OrAtOtherWork, CaughtAfterHisDesk, ::testing::Bool());
+
+/// Where the player is caught, with doors left open behind them, and what they do once they are put back.
+struct Catch {
+    const char* place;
+    bool walksOut;
+};
+
+void PrintTo(const Catch& caught, std::ostream* out) {
+    *out << caught.place << (caught.walksOut ? ", then out to the stairs" : ", then waiting in the guest room");
+}
+
+class CaughtWithDoorsOpen : public Encounter, public ::testing::WithParamInterface<Catch> {
+protected:
+    /// Goes on as a player would until he catches them.
+    void GetCaught(const std::function<void()>& play) {
+        struct Caught {};
+        bot.onFrame = [] {
+            if (IsCaught())
+                throw Caught();
+        };
+        try {
+            play();
+            bot.WaitUntil("Vantor to catch the player", [] { return false; }, 60);
+        } catch (const Caught&) {
+            bot.onFrame = nullptr;
+        }
+        bot.Halt();
+    }
+
+    static Ref<Ai::Anomaly> RememberedDoor() {
+        return Vantor().Owner().GetComponentInChildren<Ai::AnomalyDetector>()->GetAnomaly();
+    }
+};
+
+// He used to set off again at once after a catch: to shut a door that he had seen open before it, over the landing or
+// into the guest room itself, or down to the microwave when it beeped. A player who waited in the guest room, or set
+// out again at once, walked into him. Now he goes back to his desk, and the player has the whole of his stint there.
+TEST_P(CaughtWithDoorsOpen, ThePlayerPutBackIsLeftInPeaceWhileHeIsAtHisDesk) {
+    const Catch caught = GetParam();
+    EnterHouse();
+    if (std::string_view(caught.place) == "Downstairs") {
+        // The way down leaves the guest room's door open, and the living room's and the kitchen's.
+        bot.WalkTo("PatrolLivingRoom");
+        bot.Use("TelevisionSet");
+        bot.WalkTo("PatrolKitchen");
+        bot.WaitUntil("him on the stairs", [] { return HisPosition().y < 2.5f; }, 40);
+        GetCaught([&] {
+            bot.Use("MicrowaveSet");
+            bot.WalkTo(Find("DoorLivingRoom").Position() + Vec3(1, 0, -1));
+        });
+        ASSERT_TRUE(Find("MicrowaveSet/Sound").IsActiveSelf()) << "caught before it beeps";
+    } else {
+        bot.Use("BedroomDoor/Leaf");
+        bot.Use("GymDoor/Leaf");
+        GetCaught([&] {
+            bot.WalkTo(Vec3(7.2f, Upstairs, 3));
+            CallHimOut();
+        });
+    }
+    ASSERT_TRUE(RememberedDoor()) << "he has seen a door that the player left open";
+    ASSERT_TRUE(RunUntil([] { return !IsCaught() && Cursor::IsLocked(); }, 30));
+
+    const double putBack = Time::Now();
+    bool isNoticed = false;
+    bool hasSat = false;
+    std::set<std::string> states;
+    bot.onFrame = [&] {
+        isNoticed |= IsCaught() || Vantor().Detector().IsPlayerSpotted();
+        hasSat |= HisWork() == "DeskPoint";
+        states.emplace(EnumName(HisState()));
+    };
+    if (caught.walksOut) {
+        bot.WalkTo("StairsTop", 0.5f);
+        bot.WalkTo("StairsBottom", 0.5f);
+        bot.WaitUntil("him to get up from his desk", [&] { return hasSat && HisWork() != "DeskPoint"; }, 60);
+        EXPECT_GT(Time::Now() - putBack, 30) << "the player's head start";
+    } else {
+        bot.Wait(60);
+    }
+    bot.onFrame = nullptr;
+    EXPECT_FALSE(isNoticed);
+    EXPECT_TRUE(hasSat);
+    EXPECT_THAT(states, ::testing::IsSubsetOf({"Main", "Work"})) << "he went to nothing else";
+    EXPECT_FALSE(RememberedDoor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Downstairs, CaughtWithDoorsOpen,
+                         ::testing::Values(Catch{"Downstairs", false}, Catch{"Downstairs", true}));
+INSTANTIATE_TEST_SUITE_P(OnTheLanding, CaughtWithDoorsOpen,
+                         ::testing::Values(Catch{"OnTheLanding", false}, Catch{"OnTheLanding", true}));
 
 TEST_F(Encounter, TouchedFromBehindHeTurnsRoundAndGrabs) {
     EnterHouse();
