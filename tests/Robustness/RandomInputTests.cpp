@@ -16,6 +16,7 @@ protected:
     Monkey() : GameTest(GetParam()) { frameTime = FrameTime; }
 
     void Play(float seconds) {
+        SCOPED_TRACE(fmt::format("seed {}", GetRuntime().Seed()));
         for (const double end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end && !HasFailure();) {
             RegainControl();
             UseSomething();
@@ -39,7 +40,7 @@ protected:
         return sum;
     }
 
-    RandomGenerator _random{static_cast<std::uint64_t>(GetParam())};
+    RandomGenerator _random{GetRuntime().Seed()};
 
 private:
     template <class E>
@@ -127,7 +128,7 @@ TEST_P(SameSeed, AndTheSameInputGiveTheSameRun) {
     for (const int seed : {GetParam(), GetParam(), GetParam() + 1}) {
         Subsystem<Preferences>().DeleteAll();
         Reopen(seed);
-        _random = RandomGenerator(GetParam());
+        _random = RandomGenerator(TestSeed(GetParam()));
         Boot();
         Play(90);
         runs.push_back(Fingerprint());

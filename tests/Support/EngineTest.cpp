@@ -20,6 +20,14 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
+std::uint64_t TestSeed(std::uint64_t seed) {
+    static const std::uint64_t shift = [] {
+        const char* text = std::getenv("OFFAIR_TEST_SEED");
+        return text ? std::stoull(text) : 0;
+    }();
+    return seed + shift;
+}
+
 std::string FailureOf(const std::function<void()>& action) {
     try {
         action();
@@ -40,7 +48,7 @@ EngineTest::~EngineTest() {
 
 void EngineTest::RestartRuntime(std::uint64_t seed) {
     _runtime.reset();
-    _runtime = std::make_unique<Runtime>(seed);
+    _runtime = std::make_unique<Runtime>(TestSeed(seed));
     _runtime->Logs().echo = std::getenv("OFFAIR_TEST_LOG") != nullptr;
     _runtime->Logs().OnLine.Subscribe(this, [this](LogLevel level, std::string_view line) {
         logLines.emplace_back(line);

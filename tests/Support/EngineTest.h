@@ -28,6 +28,10 @@ private:
     std::filesystem::path _path;
 };
 
+/// The seed that a test asks for, moved by the number in OFFAIR_TEST_SEED when it is set, so that the tests that play
+/// at random can be run again with other seeds. Their failures give the seed that the runtime had.
+std::uint64_t TestSeed(std::uint64_t seed);
+
 /// The message of the error that `action` throws; "" if it throws none.
 std::string FailureOf(const std::function<void()>& action);
 

@@ -5,6 +5,7 @@ namespace CodeBase::Cutscene {
 void CutsceneHud::Describe(Type<CutsceneHud>& type) {
     type.Base<UiPanel>()
         .Field("text", &CutsceneHud::text)
+        .Field("speakerText", &CutsceneHud::speakerText)
         .Field("skipBtn", &CutsceneHud::skipBtn)
         .Field("panel", &CutsceneHud::panel)
         .Field("subtitles", &CutsceneHud::subtitles)
@@ -24,9 +25,14 @@ void CutsceneHud::ShowSkipButton() {
     panel->SetActive(true);
 }
 
-void CutsceneHud::SetSubtitle(const Utility::LocalizedStringWrapper& subtitle) {
+void CutsceneHud::SetSubtitle(const Utility::LocalizedStringWrapper& subtitle,
+                              const Utility::LocalizedStringWrapper& speaker) {
     _hasSubtitle = true;
     text->SetWrapper(subtitle);
+    if (speakerText) {
+        speakerText->Owner().SetActive(static_cast<bool>(speaker));
+        speakerText->SetWrapper(speaker);
+    }
     panel->SetActive(true);
     subtitles->SetActive(true);
     text->Owner().SetActive(true);

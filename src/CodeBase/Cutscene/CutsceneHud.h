@@ -11,7 +11,9 @@ public:
     static void Describe(Type<CutsceneHud>& type);
 
     void ShowSkipButton();
-    void SetSubtitle(const Utility::LocalizedStringWrapper& subtitle);
+    /// The line is headed by the name of whoever says it, as the messages in play are; by none if it is empty.
+    void SetSubtitle(const Utility::LocalizedStringWrapper& subtitle,
+                     const Utility::LocalizedStringWrapper& speaker = {});
     void Clear();
 
     Event<> OnSkip;
@@ -20,6 +22,7 @@ private:
     void OnCreate() override;
 
     Ref<Utility::LocalizedText> text;
+    Ref<Utility::LocalizedText> speakerText;
     Ref<Button> skipBtn;
     Ref<SceneObject> panel;
     Ref<SceneObject> subtitles;

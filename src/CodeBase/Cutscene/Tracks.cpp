@@ -8,14 +8,15 @@ namespace {
 
 class SubtitlesBehaviour : public ClipBehaviour {
 public:
-    explicit SubtitlesBehaviour(const Utility::LocalizedStringWrapper& subtitle) : _subtitle(subtitle) {}
+    SubtitlesBehaviour(const Utility::LocalizedStringWrapper& subtitle, const Utility::LocalizedStringWrapper& speaker)
+        : _subtitle(subtitle), _speaker(speaker) {}
 
     void Process(const ClipFrame& frame) override {
         if (_hud || !frame.bound)
             return;
         _hud = frame.bound->GetComponent<CutsceneHud>();
         if (_hud)
-            _hud->SetSubtitle(_subtitle);
+            _hud->SetSubtitle(_subtitle, _speaker);
     }
 
     void Stop() override {
@@ -25,6 +26,7 @@ public:
 
 private:
     Utility::LocalizedStringWrapper _subtitle;
+    Utility::LocalizedStringWrapper _speaker;
     Ref<CutsceneHud> _hud; ///< Set while the subtitle is shown.
 };
 
@@ -57,11 +59,17 @@ private:
 } // namespace
 
 void SubtitlesAsset::Describe(Type<SubtitlesAsset>& type) {
-    type.Base<TimelineClip>().Field("subtitle", &SubtitlesAsset::subtitle);
+    type.Base<TimelineClip>().Field("subtitle", &SubtitlesAsset::subtitle).Field("speaker", &SubtitlesAsset::speaker);
 }
 
 std::unique_ptr<ClipBehaviour> SubtitlesAsset::CreateBehaviour() const {
-    return std::make_unique<SubtitlesBehaviour>(subtitle);
+    if (speaker || !subtitle)
+        return std::make_unique<SubtitlesBehaviour>(subtitle, speaker);
+    // The names are those that head the messages in play: "You" for the player.
+    const std::string who = Subsystem<Localization>().Speaker(subtitle.TableReference(), subtitle.Key());
+    return std::make_unique<SubtitlesBehaviour>(subtitle, who.empty()
+                                                              ? Utility::LocalizedStringWrapper()
+                                                              : Utility::LocalizedStringWrapper("PlayerPhrases", who));
 }
 
 void SpeechAsset::Describe(Type<SpeechAsset>& type) {

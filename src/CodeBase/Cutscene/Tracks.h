@@ -10,6 +10,8 @@ struct SubtitlesAsset : TimelineClip {
     std::unique_ptr<ClipBehaviour> CreateBehaviour() const override;
 
     Utility::LocalizedStringWrapper subtitle;
+    /// The name above the line. Unless given, that of whoever its string table says speaks it, if anyone does.
+    Utility::LocalizedStringWrapper speaker;
 };
 
 /// Its target is a `CutsceneHud`.

@@ -12,6 +12,8 @@ Task<> MainMenuController::LoadAsync() {
 }
 
 void MainMenuController::Construct() {
+    // The menu is worked by pointing, however the level was left.
+    _cursor.ShowCursor();
     _settings.SetActiveMainMenuBtn(false);
     _view->Construct(_difficulty.Difficulties(), _difficulty.SelectedDifficulty());
     _view->OnPlay.Subscribe(this, &MainMenuController::StartGameplay);

@@ -4,6 +4,7 @@
 #include "CodeBase/Analytics/AnalyticsService.h"
 #include "CodeBase/Collectibles/CollectibleService.h"
 #include "CodeBase/Flow/LifeCycle.h"
+#include "CodeBase/Input/CursorProvider.h"
 #include "CodeBase/MainMenu/MainMenuView.h"
 #include "CodeBase/SceneManagement/SceneLoadService.h"
 #include "CodeBase/Settings/ISettingsViewProxy.h"
@@ -15,9 +16,10 @@ class MainMenuController : public ResourceManagement::LoadUnit, public Flow::Con
 public:
     MainMenuController(Settings::ISettingsViewProxy& settings, Settings::IDifficultyService& difficulty,
                        SceneManagement::ISceneLoadService& sceneLoad, Collectibles::ICollectibleService& collectibles,
-                       Ad::IInterstitialHandler& interstitial, Analytics::IAnalyticsService& analytics)
+                       Ad::IInterstitialHandler& interstitial, Analytics::IAnalyticsService& analytics,
+                       Input::ICursorProvider& cursor)
         : _settings(settings), _difficulty(difficulty), _sceneLoad(sceneLoad), _collectibles(collectibles),
-          _interstitial(interstitial), _analytics(analytics) {}
+          _interstitial(interstitial), _analytics(analytics), _cursor(cursor) {}
 
     Task<> LoadAsync() override;
     void Construct() override;
@@ -31,6 +33,7 @@ private:
     Collectibles::ICollectibleService& _collectibles;
     Ad::IInterstitialHandler& _interstitial;
     Analytics::IAnalyticsService& _analytics;
+    Input::ICursorProvider& _cursor;
     Ref<MainMenuView> _view;
     bool _isStarting = false;
 };

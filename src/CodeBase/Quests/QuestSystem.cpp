@@ -75,8 +75,13 @@ void QuestSystem::SetLastActiveChainTag(const QuestData& quest) {
 }
 
 void QuestSystem::ShowHint() {
-    if (!_active || _rewardedQuest)
+    if (!_active)
         return;
+    // Only the hinted quest's completion ends a hint. Asked again meanwhile, the panel says so rather than nothing.
+    if (_rewardedQuest) {
+        _view.ShowHintStillOn();
+        return;
+    }
     if (_hintsAreFree) {
         ShowQuestHint();
         return;

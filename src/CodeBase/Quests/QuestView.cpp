@@ -7,7 +7,9 @@ void QuestView::Describe(Type<QuestView>& type) {
         .Field("rewardBtn", &QuestView::rewardBtn)
         .Field("locationHintHandler", &QuestView::locationHintHandler)
         .Field("locationHint", &QuestView::locationHint)
-        .Field("locationKey", &QuestView::locationKey);
+        .Field("locationKey", &QuestView::locationKey)
+        .Field("hintStillOn", &QuestView::hintStillOn)
+        .Field("hintStillOnTime", &QuestView::hintStillOnTime);
 }
 
 void QuestView::ShowRewardButton() {
@@ -19,6 +21,19 @@ void QuestView::ShowLocationHint(std::string location) {
     locationHint->SetArgument(locationKey, std::move(location));
     HideRewardButton();
     locationHintHandler->SetActive(true);
+}
+
+void QuestView::ShowHintStillOn() {
+    if (!hintStillOn)
+        return;
+    StopRoutines();
+    hintStillOn->SetActive(true);
+    StartRoutine(HideHintStillOnLater());
+}
+
+Task<> QuestView::HideHintStillOnLater() {
+    co_await Delay(hintStillOnTime);
+    hintStillOn->SetActive(false);
 }
 
 } // namespace CodeBase::Quests

@@ -7,7 +7,7 @@
 
 namespace CodeBase::Quests {
 
-/// Shows either the hint button or where the hinted quest lies.
+/// Shows either the hint button or where the hinted quest lies, and for a moment why no other hint is given.
 class QuestView : public Utility::UiPanel {
 public:
     static void Describe(Type<QuestView>& type);
@@ -16,12 +16,17 @@ public:
     void HideRewardButton() { rewardBtn->SetActive(false); }
     void ShowLocationHint(std::string location);
     void HideLocationHint() { locationHintHandler->SetActive(false); }
+    void ShowHintStillOn();
 
 private:
+    Task<> HideHintStillOnLater();
+
     Ref<SceneObject> rewardBtn;
     Ref<SceneObject> locationHintHandler;
     Ref<Utility::LocalizedText> locationHint;
     std::string locationKey = "location-key";
+    Ref<SceneObject> hintStillOn; ///< None in a panel without the notice.
+    float hintStillOnTime = 3;    ///< Seconds of game time.
 };
 
 class IQuestViewProxy : public virtual Interface {
@@ -40,6 +45,7 @@ public:
     void HideRewardButton() { View().HideRewardButton(); }
     void ShowLocationHint(std::string location) { View().ShowLocationHint(std::move(location)); }
     void HideLocationHint() { View().HideLocationHint(); }
+    void ShowHintStillOn() { View().ShowHintStillOn(); }
 };
 
 } // namespace CodeBase::Quests

@@ -47,16 +47,24 @@ void Localization::Select(int index) {
         OnLanguageChanged();
 }
 
-const std::string* Localization::Find(const std::string& table, const std::string& key) {
-    if (!_tables.contains(table)) {
-        Entries entries;
-        for (const std::string& path : Subsystem<ContentFiles>().List("strings/" + table))
-            for (const auto& entry : Subsystem<AssetStore>().Load<StringTable>(path)->entries)
-                if (!entries.insert(entry).second)
-                    throw ContentError("{}: another file of the table has the key \"{}\" too", path, entry.first);
-        _tables[table] = std::move(entries);
+const Localization::Table& Localization::Load(const std::string& table) {
+    if (const auto loaded = _tables.find(table); loaded != _tables.end())
+        return loaded->second;
+    Table loaded;
+    for (const std::string& path : Subsystem<ContentFiles>().List("strings/" + table)) {
+        const Ref<StringTable> file = Subsystem<AssetStore>().Load<StringTable>(path);
+        for (const auto& entry : file->entries) {
+            if (!loaded.entries.insert(entry).second)
+                throw ContentError("{}: another file of the table has the key \"{}\" too", path, entry.first);
+            if (!file->speaker.empty())
+                loaded.speakers[entry.first] = file->speaker;
+        }
     }
-    const Entries& entries = _tables[table];
+    return _tables[table] = std::move(loaded);
+}
+
+const std::string* Localization::Find(const std::string& table, const std::string& key) {
+    const Entries& entries = Load(table).entries;
     const auto entry = entries.find(key);
     if (entry == entries.end())
         return nullptr;
@@ -67,6 +75,12 @@ const std::string* Localization::Find(const std::string& table, const std::strin
 std::string Localization::Text(const std::string& table, const std::string& key, const TextArguments& arguments) {
     const std::string* text = Find(table, key);
     return text ? Substitute(*text, arguments) : table + '/' + key;
+}
+
+std::string Localization::Speaker(const std::string& table, const std::string& key) {
+    const auto& speakers = Load(table).speakers;
+    const auto speaker = speakers.find(key);
+    return speaker == speakers.end() ? "" : speaker->second;
 }
 
 std::string Localization::PathInLanguage(const std::string& path) const {

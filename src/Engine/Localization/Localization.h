@@ -25,7 +25,7 @@ struct StringTable : Asset {
 
     /// By key, then by language code.
     std::map<std::string, std::map<std::string, std::string>> entries;
-    /// Who says the lines, if they are spoken; only the voice recording reads it.
+    /// Who says the lines, if they are spoken: "Vantor", "Player" and so on.
     std::string speaker;
 };
 
@@ -43,6 +43,8 @@ public:
     bool Has(const std::string& table, const std::string& key) { return Find(table, key) != nullptr; }
     /// A text that is missing shows as "Table/Key".
     std::string Text(const std::string& table, const std::string& key, const TextArguments& arguments = {});
+    /// Who says the text, as its file names them; empty for a text that nobody says or that is missing.
+    std::string Speaker(const std::string& table, const std::string& key);
     /// The path with the selected language's code in place of "{lang}".
     std::string PathInLanguage(const std::string& path) const;
 
@@ -50,12 +52,17 @@ public:
 
 private:
     using Entries = decltype(StringTable::entries);
+    struct Table {
+        Entries entries;
+        std::map<std::string, std::string> speakers; ///< By key, for the texts that somebody says.
+    };
 
+    const Table& Load(const std::string& table);
     const std::string* Find(const std::string& table, const std::string& key);
 
     std::vector<Language> _languages{{"en", "English"}};
     int _selected = 0;
-    std::map<std::string, Entries> _tables;
+    std::map<std::string, Table> _tables;
 };
 
 /// An asset with one file for each language: "sounds/voice/{lang}/Hello.ogg".

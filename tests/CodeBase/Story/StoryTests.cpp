@@ -68,9 +68,17 @@ TEST_F(StoryTest, TheIntroPlaysThroughAndHandsOver) {
     watchIntro = true;
     Boot("4.House");
     std::set<std::string> subtitles;
-    bot.onFrame = [&] { subtitles.insert(Shown("CutsceneHud/Line")); };
+    std::map<std::string, std::string> speakers; // By line: the player's own has to read as the player's.
+    bot.onFrame = [&] {
+        const std::string line = Shown("CutsceneHud/Line");
+        subtitles.insert(line);
+        if (!line.empty())
+            speakers[line] = Shown("CutsceneHud/Speaker");
+    };
     WaitForState("MainState", 25);
     EXPECT_EQ(subtitles.size(), 5) << "four lines, and the gaps";
+    for (const auto& [line, speaker] : speakers)
+        EXPECT_EQ(speaker, line.starts_with("The whole street") ? "You" : "Vantor") << line;
     EXPECT_FALSE(Find("IntroCutscene/Actor").IsActiveInHierarchy());
     ExpectControl();
 }

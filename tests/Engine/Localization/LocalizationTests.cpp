@@ -30,5 +30,16 @@ TEST_F(Texts, FollowTheLanguageWhichBeginsAsTheSystems) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST_F(Texts, KnowWhoSaysThemByTheirFile) {
+    RegisterLocalization(GetRuntime());
+    Put("strings/Lines/Said.json", R"({"$type": "StringTable", "speaker": "Vantor", "entries": {"Hi": {"en": "Hi"}}})");
+    Put("strings/Lines/Shown.json", R"({"$type": "StringTable", "entries": {"Skip": {"en": "Skip"}}})");
+    auto& localization = Subsystem<Localization>();
+    EXPECT_EQ(localization.Speaker("Lines", "Hi"), "Vantor");
+    EXPECT_EQ(localization.Speaker("Lines", "Skip"), "");
+    EXPECT_EQ(localization.Speaker("Lines", "Gone"), "");
+    EXPECT_EQ(localization.Text("Lines", "Skip"), "Skip");
+}
+
 } // namespace
 } // namespace Engine::Testing

@@ -120,6 +120,14 @@ TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {
     GoThrough("YardDoor", "EntranceFromHouse");
     ASSERT_TRUE(ShownMarker());
     EXPECT_FALSE(Shows("LocationHint"));
+    // Asked again, it says why there is no other hint for now, and goes.
+    const std::size_t shown = hinted.size();
+    bot.Tap(Key::I);
+    bot.Step(2);
+    EXPECT_TRUE(Shows("HintStillOn"));
+    EXPECT_EQ(hinted.size(), shown);
+    bot.Wait(3.5f);
+    EXPECT_FALSE(Shows("HintStillOn"));
     SceneObject& berries = Service<Inventory::InventorySystem>().GetItem("Rowanberry").Owner();
     bot.LookAt(berries);
     EXPECT_LT(glm::distance(ShownMarker()->Owner().Position(), berries.Position()), 0.5f);

@@ -178,6 +178,13 @@ struct GoodNeighbour : Chores {
 INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, GoodNeighbour, ::testing::Bool());
 
 TEST_P(GoodNeighbour, WhoHasDoneEveryChoreIsLetOut) {
+    // Each chore says that it is done, and the last of them, wherever it is, what they lead to.
+    std::set<std::string> said;
+    bot.onFrame = [&] {
+        const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
+        if (message && message->IsActiveInHierarchy())
+            said.insert(message->GetComponent<Text>()->GetText().substr(0, 12));
+    };
     Play("4.House");
     Begin("PullUpChore/Start");
     PullUpUntil(100);
@@ -208,6 +215,9 @@ TEST_P(GoodNeighbour, WhoHasDoneEveryChoreIsLetOut) {
     bot.Use("MainDoor");
     bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveSelf(); }, 60);
     EXPECT_FALSE(Flag("MainDoorUnlocked"));
+    EXPECT_THAT(
+        said, testing::IsSupersetOf({"Five pull-up", "Not a stain ", "The sauce is", "The fence pa", "That was the"}));
+    EXPECT_FALSE(said.contains("Three boxes ")) << "the last chore's line is the one that sends the player on";
 }
 
 } // namespace

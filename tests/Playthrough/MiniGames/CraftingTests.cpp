@@ -70,6 +70,7 @@ TEST_P(CraftingTest, NeitherASecondFingerNorLeavingInMidDragLosesARung) {
         Drag("LooseRung" + number, "Gap" + number);
     WaitForControl();
     EXPECT_TRUE(Flag("LadderBuilt"));
+    EXPECT_THAT(Said(), testing::HasSubstr("over the fence"));
 }
 
 } // namespace

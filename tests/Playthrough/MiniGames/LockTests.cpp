@@ -101,6 +101,7 @@ TEST_P(Locks, TheNoteByThePondOpensTheWheelLock) {
     }
     WaitForControl();
     EXPECT_TRUE(Flag("ShedLockOpened"));
+    EXPECT_THAT(Said(), testing::HasSubstr("still wants its key"));
 }
 
 using StoredCombination = MiniGameTest;

@@ -68,6 +68,12 @@ protected:
         return Service<DataStorage::IRuntimeValueRegistry>().TryGetValue<bool>(key).value_or(false);
     }
 
+    /// The message at the bottom of the screen, if one shows.
+    static std::string Said() {
+        const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
+        return message && message->IsActiveInHierarchy() ? message->GetComponent<Text>()->GetText() : "";
+    }
+
     /// An object in a panel or level that is showing; the playthrough and the level each have a copy of some panels.
     static Ref<SceneObject> Shown(std::string_view root, std::string_view path) {
         for (SceneObject* top : Subsystem<SceneManager>().Roots())

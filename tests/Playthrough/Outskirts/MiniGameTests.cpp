@@ -147,10 +147,17 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     }
     EXPECT_TRUE(IsSet("ShedKeyFished"));
     AwaitNormalPlay();
+    EXPECT_THAT(Said(), testing::HasSubstr("the shed key")) << "the catch says what it is for";
 }
 
 TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     Enter("Basement");
+    // Vantor's own lines may follow the player's at once, so every message that shows is kept.
+    std::string said;
+    bot.onFrame = [&] {
+        if (const std::string now = Said() + '\n'; now.size() > 1 && !said.ends_with(now))
+            said += now;
+    };
     bot.WalkTo(Vec3(13.8f, 0, 9.75f));
     bot.LookAt("TileHint");
     const auto& order = Find<GameplayFeatures::FloorTileComponent>("TilePuzzle").Sequence();
@@ -176,6 +183,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     EXPECT_FALSE(Find<Interactive::DualStateInteractor>("FuseRoomDoor").IsOpened());
     std::ranges::for_each(order, standOn);
     ASSERT_TRUE(IsSet("TilesSolved"));
+    EXPECT_THAT(said, testing::HasSubstr("clicked open"));
 
     // The box is dark inside: it says what is missing until the torch shines into it and the fuse is fitted.
     const auto refuses = [&](const char* without, const char* says) {
@@ -208,6 +216,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     Solutions::DriveTheCourse(bot);
     AwaitNormalPlay();
     EXPECT_TRUE(IsSet("FuseFetched"));
+    EXPECT_THAT(said, testing::HasSubstr("Now for the fuse box"));
 
     const auto connect = [&](const std::string& wire, const std::string& socket) {
         bot.Drag(bot.ScreenPoint(Find("Wire" + wire)), bot.ScreenPoint(Find("Socket" + socket)));

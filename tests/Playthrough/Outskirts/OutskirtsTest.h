@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/DataStorage/RuntimeValueRegistry.h"
+#include "Engine/UI/Text.h"
 #include "Support/Bot.h"
 #include "Support/GameTest.h"
 
@@ -24,6 +25,12 @@ protected:
         });
         WaitForLoading();
         bot.Wait(1);
+    }
+
+    /// The message at the bottom of the screen, if one shows.
+    static std::string Said() {
+        const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");
+        return message && message->IsActiveInHierarchy() ? message->GetComponent<Text>()->GetText() : "";
     }
 
     static bool IsSet(const std::string& flag) {

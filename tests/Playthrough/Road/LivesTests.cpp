@@ -171,6 +171,18 @@ TEST_F(RoadTest, ASecondPressOfPlayIsIgnored) {
     EXPECT_EQ(std::ranges::count_if(logLines, isStart), 1);
 }
 
+TEST_F(RoadTest, AnEscapeAfterAskingForTheMenuLeavesTheMenuItsCursor) {
+    PlayFromMenu(Normal);
+    bot.Pause();
+    AwaitPanel("ToMainMenu");
+    bot.Press("ToMainMenu");
+    bot.Pause(); // Closes the pause before the level has gone, which hid the cursor for good.
+    AwaitPanel("MainMenuView");
+    WaitForLoading();
+    EXPECT_FALSE(Cursor::IsLocked());
+    EXPECT_TRUE(Cursor::IsVisible());
+}
+
 TEST_F(RoadTest, TwentyRoundTripsLeaveNothingBehind) {
     bot = Bot(Bot::Controls::KeyboardAndMouse, frameTime = 0.1f);
     PlayFromMenu(Easy);
