@@ -150,6 +150,19 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     EXPECT_THAT(Said(), testing::HasSubstr("the shed key")) << "the catch says what it is for";
 }
 
+TEST_P(MiniGameTest, AHookDroppedOnTheSwimmingKeyBringsItUpAtOnce) {
+    // The key swims to and fro: each game is cast once, straight over it, at another point of its swim.
+    for (const float swim : {0.0f, 3.5f, 7.0f, 14.0f}) {
+        Enter("Yard");
+        Service<Inventory::IAddItemSystem>().AddNewItem("FishingRod");
+        Begin("PondGame/Water");
+        bot.Wait(swim);
+        Solutions::HookAt(bot, "SunkenKey");
+        bot.Wait(2.5f);
+        EXPECT_TRUE(IsSet("ShedKeyFished")) << "the hook rose empty from the key " << swim << " s into its swim";
+    }
+}
+
 TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     Enter("Basement");
     // Vantor's own lines may follow the player's at once, so every message that shows is kept.
