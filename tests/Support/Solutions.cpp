@@ -21,13 +21,17 @@ bool IsInGame() {
 
 } // namespace
 
-void HookAt(Bot& bot, const char* item) {
+void AimHookAt(Bot& bot, const char* item) {
     bot.WaitUntil("the hook to be over it", [&] {
         const Vec3 offset = Find(item).Position() - Find("Barb").Position();
         bot.Move(Vec2(offset.x, offset.z) * 15.0f);
         return std::hypot(offset.x, offset.z) < 0.04f;
     });
     bot.Halt();
+}
+
+void HookAt(Bot& bot, const char* item) {
+    AimHookAt(bot, item);
     bot.Press("DropHook");
 }
 

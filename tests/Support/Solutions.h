@@ -6,6 +6,8 @@
 namespace CodeBase::Testing::Solutions {
 
 /// Steers the pond's hook over the item and drops it.
+/// Holds the hook over the item.
+void AimHookAt(Bot& bot, const char* item);
 void HookAt(Bot& bot, const char* item);
 /// Turns the wheels of the shed's lock.
 void Dial(Bot& bot, const std::string& code);

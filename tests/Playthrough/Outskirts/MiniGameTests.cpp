@@ -7,6 +7,7 @@
 #include "CodeBase/Gameplay/Endings/EndingView.h"
 #include "CodeBase/GameplayFeatures/FeatureState.h"
 #include "CodeBase/GameplayFeatures/FeatureView.h"
+#include "CodeBase/GameplayFeatures/Fishing/FishingControlSystem.h"
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
@@ -127,7 +128,7 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     Enter("Yard");
     Service<Inventory::IAddItemSystem>().AddNewItem("FishingRod");
     Begin("PondGame/Water");
-    ExpectKeysNamedOffTouch();
+    ExpectKeysNamedOffTouch("DropHook");
     const float top = Find("PondGame/Hook").Position().y;
     const ClipListener reel("sounds/sfx/Reel.ogg");
     Solutions::HookAt(bot, "SunkenSponge");
@@ -148,6 +149,26 @@ TEST_P(MiniGameTest, OnlyTheKeyWinsTheHookGameWhichCanBeLeftInMidDrop) {
     EXPECT_TRUE(IsSet("ShedKeyFished"));
     AwaitNormalPlay();
     EXPECT_THAT(Said(), testing::HasSubstr("the shed key")) << "the catch says what it is for";
+}
+
+TEST_P(MiniGameTest, AHookDroppedOnTheSwimmingKeyBringsItUpAtOnce) {
+    const bool isTouch = GetParam() == Bot::Controls::Touch;
+    // The key swims to and fro: each game is cast once, straight over it, at another point of its swim.
+    for (const float swim : {0.0f, 3.5f, 7.0f, 14.0f}) {
+        Enter("Yard");
+        Service<Inventory::IAddItemSystem>().AddNewItem("FishingRod");
+        Begin("PondGame/Water");
+        const auto views = FindComponents<GameplayFeatures::FishingView>();
+        const auto shown = std::ranges::find_if(views, [](const auto& view) { return view->IsActiveAndEnabled(); });
+        ASSERT_NE(shown, views.end());
+        EXPECT_EQ((*shown)->Owner().Find("SafeArea/Stick")->IsActiveInHierarchy(), isTouch)
+            << "the stick is for fingers";
+        bot.Wait(swim);
+        Solutions::AimHookAt(bot, "SunkenKey");
+        isTouch ? bot.Press("DropHook") : bot.Tap(swim > 5 ? Key::Space : Key::F);
+        bot.Wait(2.5f);
+        EXPECT_TRUE(IsSet("ShedKeyFished")) << "the hook rose empty from the key " << swim << " s into its swim";
+    }
 }
 
 TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {

@@ -1,11 +1,18 @@
 #include "CodeBase/GameplayFeatures/Fishing/FishingControlSystem.h"
 
 #include "CodeBase/Utility/RuntimeConstants.h"
+#include "Engine/Platform/Devices.h"
 
 namespace CodeBase::GameplayFeatures {
 
 void FishingView::Describe(Type<FishingView>& type) {
-    type.Base<UiPanel>().Field("dropBtn", &FishingView::dropBtn);
+    type.Base<UiPanel>().Field("dropBtn", &FishingView::dropBtn).Field("stick", &FishingView::stick);
+}
+
+void FishingView::Show() {
+    UiPanel::Show();
+    if (stick)
+        stick->SetActive(Application::IsMobile());
 }
 
 FishingControlSystem::FishingControlSystem() : PanelOwner(Utility::RuntimeConstants::AssetKeys::UI::FishingView) {}
@@ -19,6 +26,8 @@ void FishingControlSystem::Start(FishingComponent& component) {
     _game = component;
     _startY = component.Hook().LocalPosition().y;
     _state = HookState::Idle;
+    // The key that began the game may still be down in this frame.
+    _keysTaken = false;
     View().Show();
     component.Hook().SetActive(true);
 }
@@ -47,10 +56,17 @@ void FishingControlSystem::Tick(float deltaTime) {
         Drop(_game->DropSpeed() * deltaTime);
     } else if (_state == HookState::Returning) {
         Return(_game->DropSpeed() * deltaTime);
+    } else if (std::exchange(_keysTaken, true) && DropKeyPressed()) {
+        DropClicked();
     } else {
         const Vec2 move = MoveDirection() * _game->MoveSpeed() * deltaTime;
         _game->PlaceHook(_game->Hook().LocalPosition() + Vec3(move.x, 0, move.y));
     }
+}
+
+bool FishingControlSystem::DropKeyPressed() {
+    const Devices& devices = Subsystem<Devices>();
+    return devices.Get(Key::Space).pressed || devices.Get(Key::F).pressed;
 }
 
 void FishingControlSystem::SetHeight(float y) {

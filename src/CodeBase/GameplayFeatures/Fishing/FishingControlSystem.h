@@ -15,9 +15,12 @@ public:
     static void Describe(Type<FishingView>& type);
 
     Event<>& OnDrop() const { return dropBtn->OnClick; }
+    /// The on-screen stick shows only where the game is played by touch.
+    void Show() override;
 
 private:
     Ref<Button> dropBtn;
+    Ref<SceneObject> stick;
 };
 
 /// Steers a hook with the move input, lowers it at the press of a button and collects what it brings up.
@@ -37,6 +40,8 @@ private:
     enum class HookState { Idle, Dropping, Returning };
 
     void DropClicked();
+    /// Space or F: the keys the drop button names.
+    static bool DropKeyPressed();
     void Drop(float distance);
     void Return(float distance);
     void SetHeight(float y);
@@ -44,6 +49,7 @@ private:
     Ref<FishingComponent> _game; ///< Only while it is played.
     HookState _state = HookState::Idle;
     float _startY = 0;
+    bool _keysTaken = false; ///< Not in the frame the game began.
 };
 
 void RegisterFishing(Runtime& runtime);
