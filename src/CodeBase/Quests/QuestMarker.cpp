@@ -1,5 +1,7 @@
 #include "CodeBase/Quests/QuestMarker.h"
 
+#include "Engine/Physics/Physics.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -25,6 +27,19 @@ constexpr float EdgeGap = 6;
 constexpr float SignGap = 4;
 /// A sign's opacity right over an area that fades it.
 constexpr float Faint = 0.3f;
+/// A sign's opacity while walls or floors stand between the eye and its target: drawn over them at full strength,
+/// it seemed to mark whatever stood in front.
+constexpr float Behind = 0.55f;
+/// How near its target a wall may stand and still not hide it: the target's own furniture, or a pinboard it is on.
+constexpr float TargetReach = 0.45f;
+
+/// Whether something solid lies between the eye and the target.
+bool IsHidden(Vec3 eye, Vec3 target) {
+    const Vec3 way = target - eye;
+    const float length = glm::length(way);
+    return length > TargetReach && Physics::Raycast({eye, way / length}, length - TargetReach,
+                                                    LayerMask::Named({"Default", "Floor"}), Triggers::Ignore);
+}
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -241,7 +256,7 @@ void QuestMarker::OnLateUpdate() {
     Owner().SetLocalScale(Vec3(glm::dot(Owner().Position() - eye, camera->Owner().Forward())));
 
     if (fade) {
-        float opacity = 1;
+        float opacity = IsHidden(eye, target) ? Behind : 1.0f;
         for (const auto& area : HudArea::Shown())
             if (area->FadesMarkers())
                 opacity = std::min(opacity, Opacity(_screenBox, area->ScreenRect(), area->MarginPixels()));

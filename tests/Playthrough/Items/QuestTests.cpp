@@ -155,21 +155,26 @@ TEST_F(Hints, AMarkerIsPutAwayWhilePlayStops) {
 }
 
 TEST_F(Hints, AMarkerSaysHowFarItsTargetIsAndOnWhichFloor) {
-    Enter("4.House"); // Upstairs, in the guest room, where the first hint leads down to the dead torch.
+    Enter("4.House"); // Upstairs, in the guest room, where the first hint leads down to the microwave.
     bot.Tap(Key::I);
-    bot.WaitUntil("a marker", [] { return static_cast<bool>(ShownMarker()); });
-    const SceneObject& sign = *ShownMarker()->Owner().Find("Sign");
-    const SceneObject& torch = Service<Inventory::InventorySystem>().GetItem("TorchDead").Owner();
-    const auto expectShown = [&](bool above, bool below) {
+    const SceneObject& sign = Find("FrontDoorRoute/LureVantorMarker/Sign");
+    bot.WaitUntil("its marker", [&] { return sign.IsActiveInHierarchy(); });
+    const SceneObject& microwave = Find("Microwave");
+    const auto expectShown = [&](bool above, bool below, bool throughTheFloor) {
         bot.Step(2);
         const float metres = std::stof(sign.Find("Distance")->GetComponentInChildren<Text>()->GetText());
-        EXPECT_NEAR(metres, glm::distance(Camera::Main()->Owner().Position(), torch.Position()), 1);
+        EXPECT_NEAR(metres, glm::distance(Camera::Main()->Owner().Position(), microwave.Position()), 1);
         EXPECT_EQ(sign.Find("Above")->IsActiveSelf(), above);
         EXPECT_EQ(sign.Find("Below")->IsActiveSelf(), below);
+        // Seen through a floor, the sign is fainter, so that it does not seem to mark what stands in front.
+        EXPECT_EQ(sign.GetComponent<CanvasGroup>()->Alpha() < 0.9f, throughTheFloor);
     };
-    expectShown(false, true);
-    Service<Player::IPlayerHandler>().SetPlayerPositionAndRotation(torch.Position() + Vec3(1.5f, 0, 0), {});
-    expectShown(false, false);
+    expectShown(false, true, true);
+    // On the kitchen floor, in front of it, looking a little aside, since the crosshair fades what it passes over.
+    const Vec3 front = microwave.Position() + 1.2f * microwave.Forward();
+    Service<Player::IPlayerHandler>().SetPlayerPositionAndRotation(
+        {front.x, 0, front.z}, LookRotation(-microwave.Forward()) * FromEuler({0, 20, 0}));
+    expectShown(false, false, false);
 }
 
 // Straight behind and below, a marker used to sit at the bottom, its label under the item bar.
