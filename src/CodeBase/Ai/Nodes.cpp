@@ -1,11 +1,14 @@
 #include "CodeBase/Flow/Graph/Nodes.h"
 
+#include "CodeBase/Ai/Npc.h"
 #include "CodeBase/Ai/Points/NpcDecoy.h"
 #include "CodeBase/Ai/Points/NpcPoint.h"
 #include "CodeBase/Ai/Register.h"
 #include "CodeBase/Ai/Senses/PlayerDetectionHandler.h"
+#include "CodeBase/Ai/States.h"
 
-// The nodes through which a level's script hears of its NPCs and steers them.
+// The nodes through which a level's script hears of its NPCs and steers them, and the sign that one is after the
+// player.
 
 namespace CodeBase::Ai {
 namespace {
@@ -33,10 +36,37 @@ struct SetActiveNpcPoint : Flow::ActionNode, Flow::ExposedReferenceNode<NpcPoint
     bool active = false;
 };
 
+/// Put on the sign that the level shows when an NPC sees or hears the player: it puts the sign away once the chase
+/// is over, however it ended, and at once when the player is caught. Shown for a fixed time, it went while he still
+/// ran after them, and the player thought that they had lost him.
+class ChaseSign : public Component {
+public:
+    static void Describe(Type<ChaseSign>& type) { type.Base<Component>().Field("npc", &ChaseSign::npc); }
+
+private:
+    /// Long enough to be read, and for the NPC's graph to have taken up the chase.
+    static constexpr double ShownAtLeast = 2.5;
+
+    void OnEnable() override { _shownAt = Time::Now(); }
+
+    void OnLateUpdate() override {
+        if (!npc)
+            return;
+        const State state = npc->GraphAgent().Value<State>(Npc::CurrentState);
+        // A heard step is a double take at the noise before he runs.
+        const bool chasing = state == State::CheckNoise || state == State::SpottedPlayer || state == State::Pursuit;
+        if (npc->Detector().IsPlayerCaught() || (!chasing && Time::Now() - _shownAt >= ShownAtLeast))
+            Owner().SetActive(false);
+    }
+
+    Ref<Npc> npc;
+    double _shownAt = 0;
+};
+
 } // namespace
 
 void RegisterNpcNodes(Runtime& runtime) {
-    runtime.Types().Add<OnPlayerDetected, OnPlayerHeard, InvokeDecoy, SetActiveNpcPoint>();
+    runtime.Types().Add<OnPlayerDetected, OnPlayerHeard, InvokeDecoy, SetActiveNpcPoint, ChaseSign>();
 }
 
 } // namespace CodeBase::Ai

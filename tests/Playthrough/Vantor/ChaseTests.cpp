@@ -86,7 +86,7 @@ TEST_F(Chase, OnNormalAPlayerSeenAtMidRangeCanGetAway) {
 }
 
 // A step that he hears brings a sign of its own, which the player does not find still up when play comes back.
-TEST_F(Chase, TheSignThatHeHeardThePlayerGoesWithTheCatch) {
+TEST_F(Chase, TheSignThatHeHeardThePlayerGoesWithTheGrab) {
     Enter("Yard", Normal);
     // Up to his back, and into him before he has turned round.
     Stage(OnTheLawn, 90, OnTheLawn - Axis::Right * 1.5f);
@@ -94,8 +94,9 @@ TEST_F(Chase, TheSignThatHeHeardThePlayerGoesWithTheCatch) {
     bot.WaitUntil("him to hear a step", [] { return Find("Vantor/HeardSign").IsActiveInHierarchy(); }, 1);
     bot.WaitUntil("him to grab the player", IsCaught, 2);
     bot.Halt();
-    ASSERT_TRUE(Find("Vantor/HeardSign").IsActiveInHierarchy());
     ASSERT_FALSE(IsSeen());
+    Step(1);
+    EXPECT_FALSE(Find("Vantor/HeardSign").IsActiveInHierarchy()) << "left up behind the grab and the card after it";
     ASSERT_TRUE(RunUntil([] { return !IsCaught(); }, 30));
     EXPECT_FALSE(Find("Vantor/HeardSign").IsActiveInHierarchy());
 }

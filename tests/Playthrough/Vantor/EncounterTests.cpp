@@ -254,8 +254,8 @@ std::string Subtitle() {
            message->GetComponent<Text>()->GetText();
 }
 
-// Without sound, his shout is what tells the player that he has seen them and is coming.
-TEST_F(Encounter, HisShoutStaysUpUnderHisNameForAsLongAsHeChases) {
+// Without sound, his shout and the sign are what tell the player that he has seen them and is coming.
+TEST_F(Encounter, HisShoutAndTheSignStayUpForAsLongAsHeChases) {
     EnterHouse(Easy);
     PutPlayer(OnTheLanding);
     CallHimOut();
@@ -265,15 +265,22 @@ TEST_F(Encounter, HisShoutStaysUpUnderHisNameForAsLongAsHeChases) {
     EXPECT_THAT(shout, ::testing::StartsWith("Vantor: "));
     const double start = Time::Now();
     std::vector<std::string> shown;
+    int signlessFrames = 0;
     bot.onFrame = [&] {
-        if (HisState() == State::Pursuit && !IsCaught() && (shown.empty() || shown.back() != Subtitle()))
+        if (HisState() != State::Pursuit || IsCaught())
+            return;
+        if (shown.empty() || shown.back() != Subtitle())
             shown.push_back(Subtitle());
+        signlessFrames += Find("Vantor/SpottedSign").IsActiveInHierarchy() ? 0 : 1;
     };
     bot.WalkTo(Find("PatrolKitchen").Position());
     ASSERT_TRUE(RunUntil(IsCaught, 30));
     bot.onFrame = nullptr;
     EXPECT_GT(Time::Now() - start, 4) << "the chase outlasts his line";
     EXPECT_THAT(shown, ::testing::ElementsAre(shout));
+    EXPECT_EQ(signlessFrames, 0) << "the sign went while he still ran after them";
+    Step(1);
+    EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the grab puts it away";
 }
 
 // Out through the back door on the hardest difficulty, the player has a moment to look round before he sees them.
@@ -402,6 +409,7 @@ TEST_F(Encounter, HeGivesUpOnAPlayerWhoGetsAway) {
     PutPlayer(Find("PatrolKitchen").Position());
     AwaitState(State::PursuitLost, 4);
     Step(2);
+    EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the chase is over";
     PutPlayerAway();
     ASSERT_TRUE(RunUntil([] { return glm::distance(HisPosition(), Find("PatrolKitchen").Position()) < 0.5f; }, 30));
     AwaitState(State::Patrol, 40);
