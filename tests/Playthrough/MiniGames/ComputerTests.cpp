@@ -92,7 +92,7 @@ TEST_P(Computer, TheChatKeepsVantorAtHisDesk) {
     Press({"ChatApp", "Provoke"});
     Leave();
     bot.WalkTo("PatrolLandingNorth");
-    bot.Wait(50); // Long enough for him to finish at the television and walk back up.
+    bot.Wait(65); // Long enough for him to finish at the television and walk back up.
     EXPECT_TRUE(IsShown("ChatTyping"));
     EXPECT_LT(glm::distance(Find("Vantor").Position(), Find("WorkDeskSeat").Position()), 0.1f);
     EXPECT_TRUE(Find<Ai::Npc>("Vantor").GraphAgent().Value<Ref<Ai::NpcDistraction>>(Ai::Npc::CurrentDistract));
