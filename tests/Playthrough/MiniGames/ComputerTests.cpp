@@ -63,6 +63,19 @@ TEST_P(Computer, ItIsLockedUnlessADecoyCallsHimAwayFromIt) {
     EXPECT_FALSE(Find("CodeNote").IsActiveSelf());
 }
 
+// The player downstairs cannot see him rise from his desk a moment before the beep that they set going.
+TEST_P(Computer, HeLeavesItOpenWhenHeRisesWhileALureIsOnItsWay) {
+    Play("4.House");
+    bot.WaitUntil("him at his desk", [] { return Find("Typing").IsActiveSelf(); }, 120);
+    bot.Use("MicrowaveSet");
+    ASSERT_TRUE(Flag("MicrowaveRunning"));
+    ASSERT_FALSE(Flag("ComputerUnlocked"));
+    Find<Ai::Npc>("Vantor").ClipEnded(); // His time at the desk is up.
+    bot.WaitUntil("him to rise", [] { return !Find("Typing").IsActiveSelf(); }, 2);
+    EXPECT_TRUE(Flag("ComputerUnlocked"));
+    EXPECT_TRUE(Find("CodeNote").IsActiveSelf());
+}
+
 TEST_P(Computer, ItShowsTheCodeThatTheNoteShowsAlsoAfterALevelChange) {
     Play("4.House");
     CallHimFromHisDesk();
