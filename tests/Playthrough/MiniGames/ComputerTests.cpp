@@ -69,6 +69,7 @@ TEST_P(Computer, HeLeavesItOpenWhenHeRisesWhileALureIsOnItsWay) {
     bot.WaitUntil("him at his desk", [] { return Find("Typing").IsActiveSelf(); }, 120);
     bot.Use("MicrowaveSet");
     ASSERT_TRUE(Flag("MicrowaveRunning"));
+    EXPECT_TRUE(Find("MicrowaveSet/HumProgress").IsActiveSelf()) << "a bar shows the time to the beep";
     ASSERT_FALSE(Flag("ComputerUnlocked"));
     Find<Ai::Npc>("Vantor").ClipEnded(); // His time at the desk is up.
     bot.WaitUntil("him to rise", [] { return !Find("Typing").IsActiveSelf(); }, 2);
