@@ -159,6 +159,13 @@ def plaque(colour):
     )
 
 
+def sign(name, size=0.3):
+    """A door's plaque, with the pictogram of the room behind it."""
+    return box((size + 0.024, size + 0.024, 0.014), p.BRASS, (0, 0, 0.007), 0.004) + picture(name, size, size).at(
+        z=0.0145
+    )
+
+
 def clock_face(radius, rim=p.WALNUT):
     dial = (
         (cylinder(radius, 0.05, rim, sides=16) + cylinder(radius * 0.86, 0.06, p.WHITE, sides=16))

@@ -53,6 +53,17 @@ def build(level):
     exit_door(hall.south(8.5), "DoorMain", "EntranceMain")
     exit_door(back_hall.north(8.5), "DoorToYard", "EntranceFromYard")
     exit_door(back_hall.south(10.1), "DoorToBasement", "EntranceFromBasement", p.WALNUT)
+    # Beside each door, at its handle, a plaque shows the room behind it. Seen from inside a room, only a door into
+    # another room has one.
+    for wall, name in (
+        (back_hall.south(5.9, 1.5), "SignSofa"),
+        (back_hall.west(11.9, 1.5), "SignBath"),
+        (back_hall.east(10.33, 1.5), "SignWasher"),
+        (back_hall.south(10.95, 1.5), "SignStepsDown"),
+        (kitchen.north(15.65, 1.5), "SignWasher"),
+        (laundry.south(13.85, 1.5), "SignDining"),
+    ):
+        wall.show(clutter.sign(name))
 
     furnish_hall(hall)
     furnish_living_room(living)
@@ -238,7 +249,7 @@ def furnish_back_hall(room):
     room.south(10.1, 2.5).show(clutter.poster("Warning", 0.26))
     room.at(4.55, 12.45).put(clutter.plant(1.2, seed=2))
     room.at(8.4, 11).show(clutter.rug("BlueRug", 3.4, 1.4))
-    room.east(9.95, 1.75).show(clutter.poster("Mountains", 0.55, p.WALNUT))
+    room.east(9.62, 1.75).show(clutter.poster("Mountains", 0.55, p.WALNUT))
     for x in (6.3, 11):
         lamps.ceiling_lamp(room.overhead(x, 11), 3.4)
 

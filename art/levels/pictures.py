@@ -1,6 +1,7 @@
-"""Posters, rugs and window views, drawn into one shared texture, and the evening sky."""
+"""Posters, rugs and window views, drawn into one shared texture; the signs by the doors; and the evening sky."""
 
 from random import Random
+from typing import NamedTuple
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
@@ -259,27 +260,144 @@ _CANVASES = {
 }
 
 
-def _sheet():
-    image = Image.new("RGB", (CELL * COLUMNS, CELL * COLUMNS))
-    for index, canvas in enumerate(_CANVASES.values()):
-        image.paste(canvas.image.resize((CELL, CELL), Image.BOX), (index % COLUMNS * CELL, index // COLUMNS * CELL))
-    return image
+# The signs by the doors, each a white pictogram on the colour of the room behind the door.
+def _sign(colour, draw):
+    canvas = Canvas(100, p.WHITE)
+    canvas.rectangle(5, 5, 95, 95, colour, 14)
+    draw(canvas, p.WHITE, colour)
+    return canvas
 
 
-PICTURES = Material("Pictures", store("Pictures", _sheet()))
+def _bath(canvas, ink, ground):
+    canvas.line([(26, 52), (26, 24), (34, 17), (44, 22)], 5, ink)
+    canvas.polygon([(38, 30), (50, 30), (44, 22)], ink)
+    for x, y in ((41, 37), (47, 41), (44, 46)):
+        canvas.disc(x, y, 2.2, ink)
+    canvas.rectangle(14, 52, 86, 58, ink, 2)
+    canvas.rectangle(19, 55, 81, 74, ink, 11)
+    for x in (28, 72):
+        canvas.rectangle(x - 3, 72, x + 3, 82, ink, 2)
+
+
+def _washer(canvas, ink, ground):
+    canvas.rectangle(23, 14, 77, 86, ink, 7)
+    canvas.rectangle(27, 27, 73, 29, ground)
+    for x in (32, 40):
+        canvas.disc(x, 21, 2.6, ground)
+    canvas.disc(50, 57, 20, ground)
+    canvas.disc(50, 57, 15, ink)
+    canvas.polygon([(37, 60), (45, 55), (55, 60), (63, 55), (63, 66), (37, 66)], ground)
+
+
+def _dining(canvas, ink, ground):
+    canvas.disc(50, 52, 23, ink)
+    canvas.disc(50, 52, 16, ground)
+    canvas.disc(50, 52, 12, ink)
+    for x in (13, 17, 21):
+        canvas.rectangle(x - 1.2, 18, x + 1.2, 36, ink)
+    canvas.rectangle(12, 34, 22, 40, ink, 3)
+    canvas.rectangle(15.5, 38, 18.5, 84, ink, 1.5)
+    canvas.polygon([(82, 18), (88, 24), (88, 50), (81.5, 50)], ink)
+    canvas.rectangle(81.5, 48, 85, 84, ink, 1.5)
+
+
+def _sofa(canvas, ink, ground):
+    canvas.rectangle(22, 30, 78, 58, ink, 8)
+    canvas.rectangle(12, 44, 28, 72, ink, 6)
+    canvas.rectangle(72, 44, 88, 72, ink, 6)
+    canvas.rectangle(24, 54, 76, 72, ink, 3)
+    canvas.line([(50, 56), (50, 70)], 2, ground)
+    for x in (18, 82):
+        canvas.rectangle(x - 3, 70, x + 3, 80, ink, 1)
+
+
+def _bed(canvas, ink, ground):
+    canvas.rectangle(12, 28, 20, 82, ink, 2)
+    canvas.rectangle(80, 48, 88, 82, ink, 2)
+    canvas.rectangle(16, 60, 84, 72, ink, 2)
+    canvas.rectangle(24, 47, 38, 58, ink, 4)
+    canvas.polygon([(42, 46), (76, 46), (84, 52), (84, 61), (42, 61)], ink)
+    canvas.disc(70, 24, 11, ink)
+    canvas.disc(76, 19, 10, ground)
+
+
+def _suitcase(canvas, ink, ground):
+    canvas.rectangle(38, 16, 62, 34, ink, 7)
+    canvas.rectangle(43, 21, 57, 34, ground, 3)
+    canvas.rectangle(20, 30, 80, 80, ink, 8)
+    for x in (34, 66):
+        canvas.rectangle(x - 2.5, 30, x + 2.5, 80, ground)
+    for x in (30, 70):
+        canvas.disc(x, 84, 4, ink)
+
+
+def _dumbbell(canvas, ink, ground):
+    canvas.rectangle(14, 46, 86, 54, ink, 2)
+    for x, half in ((17, 12), (27, 19), (73, 19), (83, 12)):
+        canvas.rectangle(x - 4.5, 50 - half, x + 4.5, 50 + half, ink, 2.5)
+
+
+def _microphone(canvas, ink, ground):
+    canvas.rectangle(38, 12, 62, 52, ink, 12)
+    for y in (24, 31, 38):
+        canvas.rectangle(41, y - 1, 59, y + 1, ground)
+    canvas.line([(28, 40), (28, 50), (36, 60), (50, 63), (64, 60), (72, 50), (72, 40)], 4.5, ink)
+    canvas.rectangle(47.5, 62, 52.5, 78, ink)
+    canvas.rectangle(34, 76, 66, 83, ink, 3)
+
+
+def _steps_down(canvas, ink, ground):
+    steps = [(14, 30)]
+    for index in range(4):
+        x, y = 14 + 18 * index, 30 + 13 * index
+        steps += [(x + 18, y), (x + 18, y + 13)]
+    canvas.polygon([*steps, (86, 86), (14, 86)], ink)
+    canvas.line([(24, 14), (44, 28)], 5, ink)
+    canvas.polygon([(48, 31), (34, 30), (43, 19)], ink)
+
+
+_SIGNS = {
+    "SignBath": _sign(p.WATER, _bath),
+    "SignWasher": _sign(p.DENIM, _washer),
+    "SignDining": _sign(p.BRICK, _dining),
+    "SignSofa": _sign(p.LEAF, _sofa),
+    "SignBed": _sign(p.NAVY, _bed),
+    "SignSuitcase": _sign(p.ROSE, _suitcase),
+    "SignDumbbell": _sign(p.COPPER, _dumbbell),
+    "SignMicrophone": _sign(p.PURPLE, _microphone),
+    "SignStepsDown": _sign(p.SLATE, _steps_down),
+}
+
+
+class _Sheet(NamedTuple):
+    canvases: dict
+    columns: int
+    cell: int
+    material: Material
+
+
+def _sheet(name, canvases, columns, cell):
+    image = Image.new("RGB", (cell * columns, cell * columns))
+    for index, canvas in enumerate(canvases.values()):
+        image.paste(canvas.image.resize((cell, cell), Image.BOX), (index % columns * cell, index // columns * cell))
+    return _Sheet(canvases, columns, cell, Material(name, store(name, image)))
+
+
+_SHEETS = (_sheet("Pictures", _CANVASES, COLUMNS, CELL), _sheet("Signs", _SIGNS, 3, 128))
 
 
 def aspect(name):
-    return _CANVASES[name].width / 100
+    return next(sheet.canvases[name] for sheet in _SHEETS if name in sheet.canvases).width / 100
 
 
 def picture(name, width, height):
     """A rectangle that shows the picture towards +Z."""
-    row, column = divmod(list(_CANVASES).index(name), COLUMNS)
-    shape = quad(width, height, material=PICTURES)
-    margin = 3 / CELL
+    sheet = next(sheet for sheet in _SHEETS if name in sheet.canvases)
+    row, column = divmod(list(sheet.canvases).index(name), sheet.columns)
+    shape = quad(width, height, material=sheet.material)
+    margin = 3 / sheet.cell
     inside = [[margin + value * (1 - 2 * margin) for value in uv] for uv in shape.faces[0].uvs]
-    uvs = tuple(((column + u) / COLUMNS, 1 - (row + 1 - v) / COLUMNS) for u, v in inside)
+    uvs = tuple(((column + u) / sheet.columns, 1 - (row + 1 - v) / sheet.columns) for u, v in inside)
     return type(shape)(shape.points, (shape.faces[0]._replace(uvs=uvs),))
 
 

@@ -34,6 +34,18 @@ def build(level):
     doorway(streaming.west(11), "DoorStreamingRoom")
     doorway(gym.north(12.5), "DoorGymSide")
     doorway(gym.west(2.4), "DoorGym")
+    # As downstairs, a plaque at each door's handle shows the room behind it.
+    for wall, name in (
+        (landing.west(3.3, 1.5), "SignSuitcase"),
+        (landing.west(11.95, 1.5), "SignBed"),
+        (landing.east(10.05, 1.5), "SignMicrophone"),
+        (landing.east(1.45, 1.5), "SignDumbbell"),
+        (bedroom.south(5.35, 1.5), "SignSuitcase"),
+        (guest.north(5.25, 1.45), "SignBed"),
+        (gym.north(11.5, 1.5), "SignMicrophone"),
+        (streaming.south(11.5, 1.5), "SignDumbbell"),
+    ):
+        wall.show(clutter.sign(name))
 
     furnish_landing(landing)
     furnish_guest_room(guest)
