@@ -1,3 +1,4 @@
+#include "CodeBase/Gameplay/Hiding/Hiding.h"
 #include "CodeBase/Gameplay/States/MainState.h"
 #include "CodeBase/Interactive/InteractiveComponent.h"
 #include "CodeBase/Player/PlayerCharacter.h"
@@ -90,7 +91,10 @@ private:
             Run(1);
             if (State().As<Gameplay::MainState>() && !Find("LoadingScreen").IsActiveSelf())
                 return;
-            if (Cursor::IsLocked()) {
+            if (State().As<Gameplay::HidingState>() && attempt % 2 == 1) {
+                LookOutOfTheNearestCloset();
+                _bot.Click();
+            } else if (Cursor::IsLocked()) {
                 Subsystem<Devices>().MoveMouseBy(AnyDirection() * 200.0f);
                 _bot.Click();
             } else if (!PressWayOn(attempt)) {
@@ -99,6 +103,19 @@ private:
         }
         FAIL() << "no way out of " << (State() ? State()->TypeName() : "the menu") << " at " << Time::UnscaledNow()
                << " s";
+    }
+
+    /// Whoever has looked round inside a closet turns back to where its doors meet.
+    void LookOutOfTheNearestCloset() {
+        const SceneObject* nearest = nullptr;
+        for (SceneObject* root : Subsystem<SceneManager>().Roots())
+            root->ForEach([&](const SceneObject& each) {
+                if (each.Name() == "Outside" && (!nearest || glm::distance(each.Position(), Bot::Position()) <
+                                                                 glm::distance(nearest->Position(), Bot::Position())))
+                    nearest = &each;
+            });
+        if (nearest)
+            _bot.LookAt(nearest->Position() + Vec3(0, 1.4f, 0));
     }
 
     bool PressWayOn(int attempt) {
