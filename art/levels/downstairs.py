@@ -1,7 +1,9 @@
 """The ground floor of the house."""
 
+from math import cos, radians, sin
+
 from kit import palette as p
-from kit.solids import block, box, cylinder
+from kit.solids import block, box, cylinder, prism
 from levels import clutter, fittings, furniture, lamps, materials
 from levels.architecture import STOREY, Finish, Room, Style, archway, doorway, exit_door, railing, stairs, window
 from levels.fittings import WORKTOP
@@ -16,6 +18,7 @@ TURN = (9.2, 7.2, 10.9, 8.9)  # the quarter landing, 15 steps up
 TURN_HEIGHT = 15 * STEP
 HEAD = TURN[0] - 2 * GOING  # the last riser, where the landing's floor begins
 STAIRWELL = (HEAD, FOOT + 0.46, TURN[2], TURN[3])
+FLARE = (0.9, 0.5)  # how far the first steps reach out beyond the flight into the hall
 
 HALL = Style(
     Finish("#d2c4ae", materials.flagstones),
@@ -88,7 +91,7 @@ def furnish_hall(room):
     room.south(6.95).put(furniture.bench(1.3, p.WALNUT, p.MUSTARD)).show(furniture.coat_hooks(p.DENIM, p.BRICK))
     room.south(6.95).show(clutter.row_of(clutter.shoes, [p.WHITE, p.BRICK, p.NAVY], 0.36).at(z=0.3))
     room.at(10.45, 0.6).show(clutter.plant(1.2, p.DENIM)).solid((-0.2, 0, -0.2), (0.45, 1, 0.2))
-    room.at(7.65, 5.4, EAST).show(clutter.rug("RedRug", 3.8, 1.5))
+    room.at(7.5, 5.6, EAST).show(clutter.rug("RedRug", 3.8, 1.5))
 
     console = room.west(5.2).put(furniture.cabinet(1.5, 0.85, 0.4, p.WALNUT, 3, 2)).mark("NoteHall", (0, 0.85, 0.22))
     console.show(clutter.poster("Mirror", 0.95, p.BRASS).at(y=1.7), clutter.flowers().at(0.55, 0.85, 0.2))
@@ -104,11 +107,41 @@ def furnish_hall(room):
     room.camera("CameraMainDoor", (8.3, 1.7, 4.6), (8.5, 1.3, 0))
 
 
+def bullnose(west, south, north, east, low, high, colour, radius=0.28):
+    """A slab whose west corners are rounded, between two heights."""
+    radius = min(radius, (north - south) / 2)
+    corners = [((west + radius, north - radius), 90), ((west + radius, south + radius), 180)]
+    rounded = [
+        (x + radius * cos(radians(angle)), z + radius * sin(radians(angle)))
+        for (x, z), start in corners
+        for angle in range(start, start + 91, 15)
+    ]
+    points = [(east, north), *rounded, (east, south)]
+    outline = [(x, -z) for (x, z), after in zip(points, points[1:] + points[:1]) if (x, z) != after][::-1]
+    return prism(outline, high - low, colour).turned(x=-90).at(y=(low + high) / 2)
+
+
 def build_stairs(room):
     west, south, east, north = TURN
     middle, width = (west + east) / 2, east - west
     stairs(room.at(middle, FOOT), width, TURN_HEIGHT, 15, "Wood", runner=p.WINE)
-    railing(room.at(west + 0.06, FOOT - 0.04, y=0.18), south - FOOT, TURN_HEIGHT - 0.18)
+    # The first two steps sweep out round the foot of the banister into the hall, so that the way on shows from the
+    # back hall as well as from the front door, and can be taken from the hall's middle. The banister begins on the
+    # third step, with a lamp on its newel. Each step reaches a tread further north than the one above it, so that
+    # nowhere is more than one step's rise to climb.
+    for index, reach in enumerate(FLARE):
+        front, back, top = FOOT + index * GOING, FOOT + (len(FLARE) + 1 - index) * GOING, (index + 1) * STEP
+        tip = west - reach
+        room.at().show(
+            bullnose(tip, front, back, west, 0, top - 0.04, p.WHITE),
+            bullnose(tip - 0.03, front - 0.03, back, west - 0.02, top - 0.04, top + 0.002, p.OAK, 0.31),
+        )
+        room.at().solid((tip + 0.06, 0, front), (west, top, back), "Wood")
+    start = FOOT + len(FLARE) * GOING + 0.07
+    climb = (TURN_HEIGHT - 0.18) / (south - FOOT + 0.04)
+    post = room.at(west + 0.06, start, y=0.18 + climb * (start - FOOT + 0.04))
+    railing(post, south - start, climb * (south - start))
+    lamps.newel_lamp(post.moved(y=1.21))
     # The quarter landing and the three steps stand on a closed body, which hides the space beneath them.
     top, runner = TURN_HEIGHT, 0.3 * width  # the runner's half width, as on the flights
     far = (south + north) / 2 + runner  # the runner's outer edge, round the turn

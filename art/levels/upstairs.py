@@ -74,6 +74,9 @@ def furnish_landing(room):
     railing(room.at(west - 0.06, south - 0.06, EAST), east - west + 0.06)
     railing(room.at(west - 0.06, TURN[1] - 0.06, SOUTH), TURN[1] - south)
     railing(room.at(TURN[0], north + 0.06, EAST), east - TURN[0])
+    # Lamps on the two newels either side of the head of the stairs mark the way down from both ends of the corridor.
+    for x, z in ((west - 0.06, TURN[1] - 0.06), (TURN[0], north + 0.06)):
+        lamps.newel_lamp(room.at(x, z, y=1.21))
     room.at().solid((TURN[0] - 0.05, TURN_HEIGHT - STOREY, north - 0.02), (east, 1.05, north + 0.06))
     room.at(west - 0.5, (TURN[1] + north) / 2, EAST).mark("StairsTop")
 

@@ -49,8 +49,10 @@ TEST_P(Stairs, TakeAPlayerBetweenTheFloorsWithoutASnag) {
 // The flight climbs northwards from the hall, along the east wall, to a quarter landing in the corner; three steps turn
 // west from there up to the landing's corridor, which the banister leads along to a newel at their south side. They are
 // open to the corridor and to the floor north of them, where the banister round the well begins with a newel beside
-// the quarter landing.
+// the quarter landing. Downstairs the first two steps sweep out westwards into the hall, round the foot of the
+// banister, which begins on the third.
 const auto OnTheGroundFloor = [](Vec3 at) { return at.y < 0.05f && at.z < 3.4f; };
+const auto InTheHallsMiddle = [](Vec3 at) { return at.y < 0.05f && at.x < 8.1f; };
 const auto OnTheQuarterLanding = [](Vec3 at) { return at.y < 2.8f && at.y > 2.5f && at.x > 9.3f; };
 const auto InTheCorridor = [](Vec3 at) { return at.x < 8 && at.y > 3.1f; };
 
@@ -97,6 +99,20 @@ INSTANTIATE_TEST_SUITE_P(House, Stairs,
                                                 {8.9f, 4.8f, 11},
                                                 [](Vec3 at) { return at.z > 9.6f && at.y > 3.1f; },
                                                 1.5f},
+                                           Walk{"DownOverTheSweptStepsIntoTheHall",
+                                                {10.05f, 2.67f, 7.6f},
+                                                180,
+                                                [](Vec3 at) { return at.z < 3.7f; },
+                                                {6.5f, 1.2f, 3.6f},
+                                                InTheHallsMiddle,
+                                                3.2f},
+                                           Walk{"UpFromTheHallOverTheSweptSteps",
+                                                {7.2f, 0, 3.65f},
+                                                90,
+                                                [](Vec3 at) { return at.x > 9.8f; },
+                                                {10.2f, 2.6f, 8.05f},
+                                                OnTheQuarterLanding,
+                                                3.2f},
                                            Walk{"UpAndTurningOnTheQuarterLanding",
                                                 {9.7f, 0, 2.4f},
                                                 0,
