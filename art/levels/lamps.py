@@ -79,7 +79,7 @@ def sconce(wall, power=0.7):
 def newel_lamp(spot, power=0.8):
     """A glass globe on the cap of a newel post, which stands below the spot."""
     spot.show(lathe([(0.05, 0), (0.045, 0.03), (0.02, 0.05), (0.02, 0.09), (0.04, 0.1)], p.BRASS, sides=8))
-    spot.show(lit(sphere(0.085, p.shade(SHADE, 1.15), (0, 0.17, 0), 10), 2.2))
+    spot.show(lit(sphere(0.085, SHADE, (0, 0.17, 0), 10), 1.5))
     spot.light((0, 0.17, 0), WARM, power, 0.08, 5)
 
 
