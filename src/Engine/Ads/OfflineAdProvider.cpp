@@ -6,8 +6,9 @@ namespace Engine {
 namespace {
 
 /// Shows a placeholder card in place of an advertisement, and touches no network. The card can be closed at any time;
-/// the reward is earned by closing it after its countdown, which a note says on a rewarded card. Banners are kept but
-/// not drawn.
+/// the reward is earned by closing it after its countdown, which a note says on a rewarded card. While the card is up
+/// game time stands still, as a full-screen advertisement suspends a game; the countdown runs on unscaled time. Banners
+/// are kept but not drawn.
 class OfflineAdProvider : public Component, public virtual IAdMediation {
 public:
     static void Describe(Type<OfflineAdProvider>& type) {
@@ -45,6 +46,7 @@ private:
         if (rewardNote)
             rewardNote->SetActive(isRewarded);
         card->SetActive(true);
+        _hold.emplace();
         _counting = CountDown();
     }
 
@@ -60,6 +62,7 @@ private:
         const bool wasWatched = _counting.IsDone();
         _counting.Cancel();
         card->SetActive(false);
+        _hold.reset();
         if (!_isRewarded) {
             _readyAt = Time::UnscaledNow() + reloadTime;
             OnInterstitialClosed();
@@ -79,6 +82,7 @@ private:
     float reloadTime = 30;
 
     Task<> _counting;
+    std::optional<Time::Hold> _hold; ///< Goes with the card, or with the provider.
     BannerView _banner;
     double _readyAt = 0;
     bool _isRewarded = false;

@@ -31,7 +31,7 @@ Runtime& Runtime::Current() {
 
 void Runtime::Step(float seconds) {
     _clock.unscaledDelta = std::clamp(seconds, 0.0f, Time::MaxFrame);
-    const float delta = _clock.delta = _clock.unscaledDelta * _clock.scale;
+    const float delta = _clock.delta = _clock.holds > 0 ? 0 : _clock.unscaledDelta * _clock.scale;
     _clock.unscaledNow += _clock.unscaledDelta;
     _clock.now += delta;
     _clock.sinceFixedStep += delta;
@@ -91,6 +91,17 @@ float Time::Scale() {
 }
 void Time::SetScale(float scale) {
     Runtime::Current().Time().scale = std::max(0.0f, scale);
+}
+Time::Hold::Hold() {
+    ++Runtime::Current().Time().holds;
+}
+Time::Hold::~Hold() {
+    // A holder that outlives its runtime has nothing left to release.
+    if (Runtime::Exists())
+        --Runtime::Current().Time().holds;
+}
+bool Time::IsHeld() {
+    return Runtime::Current().Time().holds > 0;
 }
 float Time::FixedStepProgress() {
     return static_cast<float>(Runtime::Current().Time().sinceFixedStep / FixedStep);

@@ -53,6 +53,7 @@ struct Clock {
     double unscaledNow = 0;
     std::int64_t frame = 0;
     float scale = 1;
+    int holds = 0; ///< While any is kept, game time stands still whatever the scale.
     double sinceFixedStep = 0;
 };
 

@@ -20,6 +20,18 @@ float Scale();
 /// Takes effect from the next frame.
 void SetScale(float scale);
 
+/// Stops game time while it lives, from the next frame, on top of the scale: the scale is left as it is, so whoever
+/// sets it meanwhile finds it in force once the last hold ends. Unscaled time goes on.
+class Hold {
+public:
+    Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold();
+};
+/// Whether a hold stops game time.
+bool IsHeld();
+
 /// How far this frame has come from the last fixed step towards the next, from 0 to 1.
 float FixedStepProgress();
 

@@ -95,9 +95,7 @@ Vec2 GridSize(const LayoutGroup& group, std::size_t count, float width) {
     return group.cellSize * Vec2(used, rows) + Vec2(Gaps(group, used), Gaps(group, rows));
 }
 
-float HeightOf(const Member& member, float width) {
-    if (member.OwnSize().y > 0)
-        return member.OwnSize().y;
+float ContentHeightOf(const Member& member, float width) {
     const auto group = member.object->GetComponent<LayoutGroup>();
     if (!group) {
         const auto text = member.object->GetComponent<Text>();
@@ -112,6 +110,13 @@ float HeightOf(const Member& member, float width) {
     for (const Vec2& size : Measure(*group, members, inner))
         height = vertical ? height + size.y : std::max(height, size.y);
     return height + 2 * group->padding.y;
+}
+
+float HeightOf(const Member& member, float width) {
+    if (member.OwnSize().y > 0)
+        return member.OwnSize().y;
+    const float height = ContentHeightOf(member, width);
+    return member.rect ? std::min(height, member.rect->maxHeight) : height;
 }
 
 std::vector<Rect> ArrangeGrid(const LayoutGroup& group, std::size_t count, const Rect& inner) {

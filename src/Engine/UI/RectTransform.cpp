@@ -29,6 +29,7 @@ void RectTransform::Describe(Type<RectTransform>& type) {
         .Field("position", &RectTransform::position)
         .Field("size", &RectTransform::size)
         .Field("maxWidth", &RectTransform::maxWidth)
+        .Field("maxHeight", &RectTransform::maxHeight)
         .Field("flex", &RectTransform::flex)
         .Field("ignoreLayout", &RectTransform::ignoreLayout);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -60,6 +61,9 @@ public:
     Vec2 size{0};
     /// Limits a width that follows the content.
     float maxWidth = 1200;
+    /// Limits a height that follows the content; a group's flexible members then share what is left, and a text that
+    /// gets less room than it needs shrinks.
+    float maxHeight = std::numeric_limits<float>::infinity();
     /// In a layout group: its share of the room that the others leave.
     float flex = 0;
     bool ignoreLayout = false;

@@ -1,6 +1,10 @@
+#include "CodeBase/GameplayFeatures/Reading/ReadingSystem.h"
 #include "CodeBase/Utility/UiComponents.h"
+#include "Engine/UI/Canvas.h"
 #include "Support/Bot.h"
 #include "Support/GameTest.h"
+
+#include <regex>
 
 namespace CodeBase::Testing {
 namespace {
@@ -105,6 +109,65 @@ TEST_F(Panels, AToastGivesEachMessageItsFullGameTime) {
     Time::SetScale(1);
     Run(0.3f);
     EXPECT_FALSE(toast.IsShown());
+}
+
+// His subtitles come over whatever the player reads, so a note keeps above the tallest of them, in each language, on
+// the desktop and on a phone's wider screen; a note longer than any that ships has smaller letters rather than lines
+// lost.
+TEST_F(Panels, ANoteIsReadWholeAboveTheSubtitles) {
+    LoadObjects(R"([{"template": "ui/ReadingView.json"}, {"template": "ui/MessageView.json"}])");
+    const auto& files = Subsystem<ContentFiles>();
+    std::vector<std::pair<LocalizedString, LocalizedString>> notes;
+    const std::regex note(R"re("noteName"\s*:\s*"Notes/(\w+)",\s*"noteDescription"\s*:\s*"Notes/(\w+)")re");
+    for (const std::string& path : files.List("templates")) {
+        const std::string text = files.Read(path);
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), note); match != std::sregex_iterator();
+             ++match) {
+            notes.emplace_back(LocalizedString("Notes", (*match)[1]), LocalizedString("Notes", (*match)[2]));
+            notes.back().second.SetArgument("text", "4172"); // A lock's code, where the note has one.
+        }
+    }
+    ASSERT_GE(notes.size(), 6);
+    std::vector<LocalizedString> lines;
+    for (const std::string folder : {"VantorPhrases", "PlayerPhrases", "Dialogs", "Cutscenes"})
+        for (const std::string& path : files.List("strings/" + folder))
+            for (const auto& [key, text] : Subsystem<AssetStore>().Load<StringTable>(path)->entries)
+                lines.emplace_back(folder, key);
+
+    auto& view = Find<GameplayFeatures::ReadingView>("ReadingView");
+    auto& toast = Find<ToastView>("MessageView");
+    for (const auto& [screen, isMobile] : {std::pair{Vec2Int(1280, 720), false}, {{2400, 1080}, true}}) {
+        Subsystem<Platform>().screenSize = screen;
+        Subsystem<Platform>().isMobile = isMobile;
+        for (const int language : {0, 1}) {
+            LocalizationExtensions::SetLocaleByIndex(language);
+            float band = 0;
+            for (const LocalizedString& line : lines) {
+                toast.ShowMessage(line, 100, {"PlayerPhrases", "Vantor"});
+                Step();
+                band = std::max(band, Area("MessageView/Toast").max.y);
+            }
+            std::string longest;
+            for (const auto& [title, text] : notes)
+                longest = std::max(longest, text.GetString(), [](auto& a, auto& b) { return a.size() < b.size(); });
+            const LocalizedString tooLong("Sample", "Done");
+            tooLong.SetArgument("progress", longest + "\n\n" + longest);
+            notes.emplace_back(LocalizedString("Sample", "One"), tooLong);
+
+            for (const auto& [title, text] : notes) {
+                view.Set(title, text);
+                Step();
+                const std::string which = fmt::format("{} on {}x{}", text.Key(), screen.x, screen.y);
+                const Rect body = Area("ReadingView/Paper/Body");
+                EXPECT_GE(body.min.y, band) << which;
+                EXPECT_LE(Area("ReadingView/Paper").max.y, float(screen.y)) << which;
+                const float size = Find<Text>("ReadingView/Paper/Body").FittedSize(body.Size() / Canvas::ScreenScale());
+                // A shipped note keeps its letters, and the one that is too long still has readable ones.
+                EXPECT_GE(size, &text == &notes.back().second ? 12 : 26) << which << " is made smaller";
+            }
+            notes.pop_back();
+        }
+    }
 }
 
 TEST_F(Panels, TheSafeAreaKeepsClearOfANotch) {

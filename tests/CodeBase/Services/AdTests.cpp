@@ -1,5 +1,6 @@
 #include "CodeBase/Ad/AdServices.h"
 #include "CodeBase/AppReview/ReviewService.h"
+#include "Engine/Ads/AdMediation.h"
 #include "Support/Bot.h"
 #include "Support/GameTest.h"
 
@@ -7,6 +8,21 @@ namespace CodeBase::Testing {
 namespace {
 
 using namespace Ad;
+
+/// Takes every request and never answers, as a mediation that hangs would: no card comes up.
+class SilentMediation : public Component, public virtual IAdMediation {
+public:
+    static void Describe(Type<SilentMediation>& type) { type.Base<Component>(); }
+
+    bool IsInterstitialReady() const override { return true; }
+    void ShowInterstitial() override {}
+    void ShowRewarded() override {}
+    BannerView& GetBannerView(BannerSize size) override { return _banner = {size}; }
+    void SetAppReturnAdsEnabled(bool) override {}
+
+private:
+    BannerView _banner;
+};
 
 class Ads : public GameTest {
 protected:
@@ -47,7 +63,7 @@ TEST_F(Ads, OffMobileEverythingIsGrantedAtOnceUnderACaptionInThePlayersLanguage)
     EXPECT_EQ(caption(), "");
 }
 
-TEST_F(Ads, AnInterstitialEndsWhenClosedNotReadyFailedOrTimedOut) {
+TEST_F(Ads, AnInterstitialEndsWhenClosedNotReadyOrFailed) {
     BootOnPhone();
     const Task<bool> closed = Interstitial();
     EXPECT_FALSE(Await(Interstitial(), 0.1f)) << "one is showing already";
@@ -59,11 +75,47 @@ TEST_F(Ads, AnInterstitialEndsWhenClosedNotReadyFailedOrTimedOut) {
     AskForReward(*this);
     EXPECT_FALSE(Await(Interstitial(), 0.1f)) << "it fails to show over another advertisement";
     CloseCardAfter(0.2f);
+    EXPECT_FALSE(Time::IsHeld()) << "every card that came has gone";
+}
 
-    const Task<bool> leftOpen = Interstitial();
+// The time-out counts game time: a paused game waits for the answer.
+TEST_F(Ads, AnUnansweredInterstitialTimesOutAfterFifteenSecondsOfPlay) {
+    GetRuntime().Types().Add<SilentMediation>();
+    Put("ui/MEDIATION_AdController.json", R"({"$type": "Template", "name": "Ads", "components": {
+        "SilentMediation": {},
+        "MediationAdController": {"adObject": ".", "onCreated": [{"target": ".", "call": "Construct"}]}}})");
+    BootOnPhone();
+    const Task<bool> unanswered = Interstitial();
+    Time::SetScale(0);
+    Run(20);
+    Time::SetScale(1);
     Run(14.9f);
-    EXPECT_FALSE(leftOpen.IsDone());
-    EXPECT_FALSE(Await(leftOpen, 0.3f));
+    EXPECT_FALSE(unanswered.IsDone());
+    EXPECT_FALSE(Await(unanswered, 0.3f));
+}
+
+// A card covers the screen, so the game stands still beneath it as under a real advertisement, and the countdown
+// goes on. The hint's card comes mid-game, with Vantor on his way.
+TEST_F(Ads, WhileACardIsUpTheGameHoldsAndGoesOnWhenItCloses) {
+    Subsystem<Platform>().isMobile = true;
+    Boot("4.House");
+    const auto hisPlace = [] { return Find("Vantor").Position(); };
+    Vec3 last = hisPlace();
+    ASSERT_TRUE(RunUntil([&] { return glm::distance(std::exchange(last, hisPlace()), last) > 0.01f; }));
+    finger.Press("HintButton");
+    ASSERT_TRUE(RunUntil([] { return Find("Ads/AdCard").IsActiveInHierarchy(); }, 1));
+    Step();
+    const Vec3 held = hisPlace();
+    const double then = Time::Now();
+    Run(2.5f);
+    EXPECT_EQ(Find<Text>("Ads/AdCard/Window/Countdown").GetText(), "1");
+    EXPECT_EQ(Time::Now(), then);
+    EXPECT_EQ(hisPlace(), held);
+
+    finger.Press("CloseAd");
+    Run(1);
+    EXPECT_GT(Time::Now() - then, 0.9);
+    EXPECT_GT(glm::distance(hisPlace(), held), 0.3f);
 }
 
 TEST_F(Ads, ARewardNeedsTheWholeCountdownAndALivingRequester) {

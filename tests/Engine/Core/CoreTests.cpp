@@ -86,5 +86,31 @@ TEST_F(Core, FixedStepsFollowGameTimeAndALongFrameIsCapped) {
     EXPECT_EQ(steps, 16);
 }
 
+// A hold lies on top of the scale, which others may save, set and restore meanwhile.
+TEST_F(Core, AHeldClockStandsStillWhateverTheScaleAndGoesOnAtTheScaleLastSet) {
+    int steps = 0;
+    GetRuntime().On(Phase::Physics).Subscribe(this, [&] { ++steps; });
+    std::optional<Time::Hold> first, second;
+    first.emplace();
+    second.emplace();
+    Time::SetScale(2);
+    const double then = Time::Now();
+    const double unscaled = Time::UnscaledNow();
+    Run(1);
+    first.reset();
+    Run(1);
+    EXPECT_TRUE(Time::IsHeld());
+    EXPECT_EQ(Time::Now(), then);
+    EXPECT_EQ(steps, 0);
+    EXPECT_NEAR(Time::UnscaledNow() - unscaled, 2, 0.01);
+    EXPECT_EQ(Time::Scale(), 2);
+
+    second.reset();
+    Run(1);
+    EXPECT_FALSE(Time::IsHeld());
+    EXPECT_NEAR(Time::Now() - then, 2, 0.05);
+    EXPECT_NEAR(steps, 100, 2);
+}
+
 } // namespace
 } // namespace Engine::Testing
