@@ -97,7 +97,13 @@ def furnish_landing(room):
     for z in (5.6, 8):
         lamps.sconce(room.east(z, 1.8), 0.9)
     lamps.on_air_sign(room.east(11, 2.52), 0.7)
-    room.at(7.8, 6.6, EAST).show(clutter.rug("RedRug", 4.6, 1.4))
+    # The stairs' runner comes on over the top step and meets a runner that leads along the corridor, from the guest
+    # room's door past the head of the stairs to the rooms at the north end.
+    middle, half = (TURN[1] + TURN[3]) / 2, 0.3 * (TURN[3] - TURN[1])
+    room.at().show(
+        carpet((6.84, 1.7), (7.86, 11.6)),
+        carpet((7.86, middle - half), (west, middle + half), "x", ends=False),
+    )
     for z in (2.6, 10.6):
         lamps.ceiling_lamp(room.overhead(8.5, z), 4)
     lamps.chandelier(room.overhead(9.6, 6.6), 4)
@@ -106,6 +112,19 @@ def furnish_landing(room):
     room.at(8.2, 10.8).mark("PatrolLandingNorth")
     room.camera("CameraLanding", (7, 1.65, 1.9), (9, 0.8, 8))
     room.camera("CameraStairs", (7.5, 1.65, 8.6), (10.4, -1.4, 5.5))
+
+
+def carpet(low, high, along="z", ends=True):
+    """A runner on the floor between two corners, with a border along its sides and, if `ends`, across them."""
+    (x0, z0), (x1, z1) = low, high
+    layers = ((0, 0.008, p.shade(p.WINE, 0.65)), (0.06, 0.01, p.MUSTARD), (0.08, 0.012, p.WINE))
+    shape = None
+    for inset, height, colour in layers:
+        across, lengthwise = inset, inset * ends
+        dx, dz = (across, lengthwise) if along == "z" else (lengthwise, across)
+        layer = block((x0 + dx, 0, z0 + dz), (x1 - dx, height, z1 - dz), colour, 0)
+        shape = layer if shape is None else shape + layer
+    return shape
 
 
 def furnish_guest_room(room):
