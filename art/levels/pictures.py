@@ -363,7 +363,7 @@ _SIGNS = {
     "SignSofa": _sign(p.LEAF, _sofa),
     "SignBed": _sign(p.NAVY, _bed),
     "SignSuitcase": _sign(p.ROSE, _suitcase),
-    "SignDumbbell": _sign(p.COPPER, _dumbbell),
+    "SignDumbbell": _sign(p.TEAL, _dumbbell),
     "SignMicrophone": _sign(p.PURPLE, _microphone),
     "SignStepsDown": _sign(p.SLATE, _steps_down),
 }

@@ -43,6 +43,50 @@ def door_interior():
     hang(slab(colour) + stripes(2, 0.35, panels), p.YELLOW)
 
 
+def painted_door(name, front, back):
+    """A builder of the inner door whose two faces are painted apart: each shows the colour of the room behind it."""
+
+    def build():
+        leaf = None
+        for side, colour in ((1, front), (-1, back)):
+            half = block((0, 0, min(0, side * FACE)), (WIDTH, HEIGHT, max(0, side * FACE)), colour, 0.006)
+            for y, height in ((0.5, 0.62), (1.5, 0.86)):
+                for x in (MIDDLE - 0.175, MIDDLE + 0.175):
+                    depth, raised = FACE + 0.002, FACE + 0.013
+                    half += box((0.27, height, depth), p.shade(colour, 0.78), (x, y, side * depth / 2), 0)
+                    half += box((0.22, height - 0.05, raised), p.shade(colour, 1.06), (x, y, side * raised / 2), 0.012)
+            leaf = half if leaf is None else leaf + half
+        hang(leaf, p.YELLOW)
+
+    build.__name__ = name
+    return build
+
+
+OAK = p.shade(p.OAK, 1.1)  # the bare wood of the inner doors, on the side that faces a hall
+
+
+def paint(name):
+    return OAK if name == "oak" else p.mix(getattr(p, name.upper()), p.WHITE, 0.12)
+
+
+# Named after the colours of their front and back.
+PAINTED_DOORS = [
+    painted_door(f"door_{front}_{back}", paint(front), paint(back))
+    for front, back in (
+        ("oak", "leaf"),
+        ("oak", "water"),
+        ("oak", "denim"),
+        ("denim", "brick"),
+        ("oak", "rose"),
+        ("rose", "navy"),
+        ("oak", "navy"),
+        ("oak", "purple"),
+        ("purple", "teal"),
+        ("oak", "teal"),
+    )
+]
+
+
 def door_main():
     colour = p.shade(p.RED, 0.8)
     panels = panel(MIDDLE, 0.5, 0.27, 0.52, colour) + panel(MIDDLE, 1.26, 0.27, 0.5, colour)
@@ -163,4 +207,4 @@ def chest():
 
 
 if __name__ == "__main__":
-    make_props(door_interior, door_main, door_back, door_cellar, door_shed, closet, gate, chest)
+    make_props(door_interior, *PAINTED_DOORS, door_main, door_back, door_cellar, door_shed, closet, gate, chest)
