@@ -244,6 +244,28 @@ TEST_F(Encounter, AGrabAtADoorwayIsFilmedFromThisSideOfTheJambAndTheDoor) {
     EXPECT_LT(glm::distance(Vantor().GrabCamera().LocalPosition(), designed), 1e-4f) << "the next grab starts afresh";
 }
 
+// A wall just beside the camera's line, which does not cross it, would still fill half of the picture.
+TEST_F(Encounter, AGrabBesideAWallIsFilmedFromInFrontOfIt) {
+    EnterHouse();
+    const Vec3 designed = Vantor().GrabCamera().LocalPosition();
+    const auto face = [&] { return Vantor().GrabCamera().Parent()->TransformPoint({0, designed.y, 0}); };
+    PutPlayer(HisPosition() + Vec3(-0.1f, 0, -0.55f));
+    ASSERT_TRUE(RunUntil(IsCaught, 1));
+    ASSERT_FALSE(Vantor().GrabCamera().IsActiveSelf());
+    const Vec3 way = Vantor().GrabCamera().Position() - face();
+    const Vec3 side = Normalized(glm::cross(Axis::Up, way));
+    const float full = glm::length(way);
+    // Its edge stands 0.15 m beside the line, 0.2 m short of the camera.
+    CreateSceneObject("Wall").AddComponent<BoxCollider>().SetBox(face() + Normalized(way) * (full - 0.2f) + side * 0.4f,
+                                                                 Vec3(0.5f, 1, 0.5f));
+    ASSERT_FALSE(Physics::Raycast({face(), Normalized(way)}, full, LayerMask::Named({"Default"}), Triggers::Ignore));
+
+    ASSERT_TRUE(RunUntil([] { return Vantor().GrabCamera().IsActiveSelf(); }, 2));
+    const float distance = glm::distance(Vantor().GrabCamera().Position(), face());
+    EXPECT_LT(distance, full - 0.3f) << "it comes in front of the wall's edge";
+    EXPECT_GT(distance, 0.3f);
+}
+
 /// The subtitle that is showing, headed by its speaker: "Vantor: There you are!"; empty when none is.
 std::string Subtitle() {
     const Ref<SceneObject> message = FindObject("MessageView/Toast/Message");

@@ -107,6 +107,7 @@ Task<> CaptureSystem::HandleCaught() {
 void CaptureSystem::FrameGrab(SceneObject& camera) {
     constexpr float Margin = 0.2f;
     constexpr float Closest = 0.35f;
+    constexpr float Shoulder = 0.3f;
     // From his face, at the camera's height above his feet, out to where the camera stands at rest.
     const Vec3 rest = _grabCameraPosition;
     const Vec3 face = camera.Parent() ? camera.Parent()->TransformPoint({0, rest.y, 0}) : camera.Position();
@@ -115,9 +116,18 @@ void CaptureSystem::FrameGrab(SceneObject& camera) {
     const float length = glm::length(way);
     if (length <= Closest)
         return;
-    const auto hit = Physics::Raycast({face, way / length}, length + Margin, LayerMask::Named({"Default", "Floor"}),
-                                      Triggers::Ignore);
-    const float share = hit ? std::max(hit->distance - Margin, Closest) / length : 1.0f;
+    // The lens sees to either side of its line as well: a jamb just beside it would fill half the picture.
+    const Vec3 across = glm::cross(Axis::Up, way);
+    const Vec3 side = glm::length(across) > 1e-4f ? glm::normalize(across) * Shoulder : Vec3(0);
+    float share = 1;
+    for (const Vec3& beside : {Vec3(0), side, -side}) {
+        const Vec3 ray = way + beside;
+        const float reach = glm::length(ray);
+        const auto hit = Physics::Raycast({face, ray / reach}, reach + Margin, LayerMask::Named({"Default", "Floor"}),
+                                          Triggers::Ignore);
+        if (hit)
+            share = std::min(share, std::max(hit->distance - Margin, Closest) / reach);
+    }
     camera.SetLocalPosition({rest.x * share, rest.y, rest.z * share});
 }
 
