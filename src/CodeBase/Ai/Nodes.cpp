@@ -53,8 +53,10 @@ private:
         if (!npc)
             return;
         const State state = npc->GraphAgent().Value<State>(Npc::CurrentState);
-        // A heard step is a double take at the noise before he runs.
-        const bool chasing = state == State::CheckNoise || state == State::SpottedPlayer || state == State::Pursuit;
+        // A heard step is a double take at the noise before he runs. Having lost sight of the player he still makes
+        // for where he saw them last, and may walk into them there.
+        const bool chasing = state == State::CheckNoise || state == State::SpottedPlayer || state == State::Pursuit ||
+                             state == State::PursuitLost;
         if (npc->Detector().IsPlayerCaught() || (!chasing && Time::Now() - _shownAt >= ShownAtLeast))
             Owner().SetActive(false);
     }

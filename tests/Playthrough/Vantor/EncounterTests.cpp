@@ -431,10 +431,11 @@ TEST_F(Encounter, HeGivesUpOnAPlayerWhoGetsAway) {
     PutPlayer(Find("PatrolKitchen").Position());
     AwaitState(State::PursuitLost, 4);
     Step(2);
-    EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the chase is over";
+    EXPECT_TRUE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "he makes for where he saw them last";
     PutPlayerAway();
     ASSERT_TRUE(RunUntil([] { return glm::distance(HisPosition(), Find("PatrolKitchen").Position()) < 0.5f; }, 30));
     AwaitState(State::Patrol, 40);
+    EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the chase is over";
     AwaitState(State::Work, 30);
 }
 
