@@ -38,7 +38,8 @@ TEST_F(HouseSounds, HeIsHeardToSpotToBeHitAndToGrabOnceEach) {
     PutPlayer(OnTheLanding);
     Find<Ai::NpcDecoy>("TelevisionDecoy").DrawAttention();
     AwaitState(State::SpottedPlayer);
-    Run(1.5f);
+    AwaitState(State::Pursuit);
+    Run(0.5f);
     EXPECT_EQ(TimesHeard("sounds/sfx/Spotted.ogg"), 1);
     EXPECT_EQ(TimesHeard("sounds/sfx/Stun.ogg"), 0);
 
