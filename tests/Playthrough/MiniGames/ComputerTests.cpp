@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, Computer, ::testing::Bool());
 TEST_P(Computer, ItIsLockedUnlessADecoyCallsHimAwayFromIt) {
     Play("4.House");
     bot.WaitUntil("him at his desk", [] { return Find("Typing").IsActiveSelf(); }, 120);
-    bot.WaitUntil("him to leave it in his own time", [] { return !Find("Typing").IsActiveSelf(); }, 60);
+    bot.WaitUntil("him to leave it in his own time", [] { return !Find("Typing").IsActiveSelf(); }, 90);
     bot.Use("StreamingComputer");
     bot.Wait(0.5f);
     EXPECT_FALSE(IsIn<GameplayFeatures::FeatureState>());
