@@ -66,7 +66,8 @@ OAK = p.shade(p.OAK, 1.1)  # the bare wood of the inner doors, on the side that 
 
 
 def paint(name):
-    return OAK if name == "oak" else p.mix(getattr(p, name.upper()), p.WHITE, 0.12)
+    # Navy wants more white than the rest, or in a lamplit room its face reads as a door in the dark.
+    return OAK if name == "oak" else p.mix(getattr(p, name.upper()), p.WHITE, 0.3 if name == "navy" else 0.12)
 
 
 # Named after the colours of their front and back.
