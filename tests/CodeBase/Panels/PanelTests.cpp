@@ -151,7 +151,7 @@ TEST_F(Panels, ANoteIsReadWholeAboveTheSubtitles) {
             for (const auto& [title, text] : notes)
                 longest = std::max(longest, text.GetString(), [](auto& a, auto& b) { return a.size() < b.size(); });
             const LocalizedString tooLong("Sample", "Done");
-            tooLong.SetArgument("progress", longest + "\n\n" + longest);
+            tooLong.SetArgument("progress", fmt::format("{0}\n\n{0}", longest));
             notes.emplace_back(LocalizedString("Sample", "One"), tooLong);
 
             for (const auto& [title, text] : notes) {
