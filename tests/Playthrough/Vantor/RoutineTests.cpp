@@ -66,7 +66,7 @@ TEST_F(VantorTest, TheMicrowaveDrawsHimDownstairsAndHeGoesBackToWork) {
     PutPlayer(Find("PatrolKitchen").Position());
     bot.Use("MicrowaveSet");
     PutPlayerAway();
-    AwaitState(State::CheckDecoy, 11);
+    AwaitState(State::CheckDecoy, 15);
     AwaitState(State::Patrol, 60);
     EXPECT_LT(glm::distance(HisPosition(), Find("DecoyMicrowave").Position()), 0.5f);
     EXPECT_GT(Vantor().Owner().Forward().z, 0.95f) << "He faces it";
@@ -117,7 +117,7 @@ std::vector<Lure> EveryLure() {
     std::vector<Lure> lures;
     for (const int difficulty : {VantorTest::Normal, VantorTest::Hard}) {
         for (const char* hideout : {"PatrolLivingRoom", "PatrolBackHall"})
-            lures.push_back({"Microwave", "PatrolKitchen", "When it beeps, he'll come down for it. Time to go.", 10,
+            lures.push_back({"Microwave", "PatrolKitchen", "When it beeps, he'll come down for it. Time to go.", 14,
                              difficulty, hideout});
         for (const char* hideout : {"PatrolBackHall", "PatrolKitchen"})
             lures.push_back({"Television", "PatrolLivingRoom",

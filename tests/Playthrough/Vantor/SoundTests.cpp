@@ -61,7 +61,7 @@ TEST_F(HouseSounds, TheMicrowaveHumsWhileItRunsAndBeepsWhenItIsDone) {
     PutPlayer(Find("PatrolKitchen").Position());
     EXPECT_FALSE(Find("MicrowaveSet/Model/Light").IsActiveSelf()) << "its display is dark while it is off";
     bot.Use("MicrowaveSet");
-    Run(9);
+    Run(13);
     EXPECT_TRUE(Find<AudioSource>("MicrowaveSet/Sound").IsPlaying());
     EXPECT_TRUE(Find("MicrowaveSet/Model/Light").IsActiveSelf());
     EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveBeep.ogg"), 0);
