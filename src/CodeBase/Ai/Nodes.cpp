@@ -6,6 +6,7 @@
 #include "CodeBase/Ai/Register.h"
 #include "CodeBase/Ai/Senses/PlayerDetectionHandler.h"
 #include "CodeBase/Ai/States.h"
+#include "CodeBase/Utility/LocalizedWidgets.h"
 
 // The nodes through which a level's script hears of its NPCs and steers them, and the sign that one is after the
 // player.
@@ -38,16 +39,26 @@ struct SetActiveNpcPoint : Flow::ActionNode, Flow::ExposedReferenceNode<NpcPoint
 
 /// Put on the sign that the level shows when an NPC sees or hears the player: it puts the sign away once the chase
 /// is over, however it ended, and at once when the player is caught. Shown for a fixed time, it went while he still
-/// ran after them, and the player thought that they had lost him.
+/// ran after them, and the player thought that they had lost him. While he makes for where he saw them last, its
+/// label may say so in place of its own words: "He sees you!" over a player hidden in a closet read as a lie.
 class ChaseSign : public Component {
 public:
-    static void Describe(Type<ChaseSign>& type) { type.Base<Component>().Field("npc", &ChaseSign::npc); }
+    static void Describe(Type<ChaseSign>& type) {
+        type.Base<Component>()
+            .Field("npc", &ChaseSign::npc)
+            .Field("label", &ChaseSign::label)
+            .Field("text", &ChaseSign::text)
+            .Field("lostText", &ChaseSign::lostText);
+    }
 
 private:
     /// Long enough to be read, and for the NPC's graph to have taken up the chase.
     static constexpr double ShownAtLeast = 2.5;
 
-    void OnEnable() override { _shownAt = Time::Now(); }
+    void OnEnable() override {
+        _shownAt = Time::Now();
+        ShowLost(false);
+    }
 
     void OnLateUpdate() override {
         if (!npc)
@@ -59,10 +70,23 @@ private:
                              state == State::PursuitLost;
         if (npc->Detector().IsPlayerCaught() || (!chasing && Time::Now() - _shownAt >= ShownAtLeast))
             Owner().SetActive(false);
+        else
+            ShowLost(state == State::PursuitLost);
+    }
+
+    void ShowLost(bool lost) {
+        if (!label || !lostText || lost == _showsLost)
+            return;
+        _showsLost = lost;
+        label->SetWrapper(lost ? lostText : text);
     }
 
     Ref<Npc> npc;
+    Ref<Utility::LocalizedText> label; ///< None where the sign's words never change.
+    Utility::LocalizedStringWrapper text;
+    Utility::LocalizedStringWrapper lostText;
     double _shownAt = 0;
+    bool _showsLost = false;
 };
 
 } // namespace

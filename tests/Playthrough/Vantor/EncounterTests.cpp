@@ -428,15 +428,20 @@ TEST_F(Encounter, HeGivesUpOnAPlayerWhoGetsAway) {
     PutPlayer(OnTheLanding);
     CallHimOut();
     AwaitState(State::Pursuit);
+    const auto sign = [] { return Find<Text>("Vantor/SpottedSign/Plate/Label").GetText(); };
+    EXPECT_EQ(sign(), "He sees you!");
     PutPlayer(Find("PatrolKitchen").Position());
     AwaitState(State::PursuitLost, 4);
     Step(2);
     EXPECT_TRUE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "he makes for where he saw them last";
+    EXPECT_EQ(sign(), "He's looking for you!");
     PutPlayerAway();
     ASSERT_TRUE(RunUntil([] { return glm::distance(HisPosition(), Find("PatrolKitchen").Position()) < 0.5f; }, 30));
     AwaitState(State::Patrol, 40);
     EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the chase is over";
     AwaitState(State::Work, 30);
+    Find("Vantor/SpottedSign").SetActive(true); // as his next sighting puts it up
+    EXPECT_EQ(sign(), "He sees you!") << "the next chase has the sign's own words";
 }
 
 /// Whether the line that is showing is one that he keeps for the closet that he opens on the player.
