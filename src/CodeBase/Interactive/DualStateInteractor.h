@@ -3,6 +3,8 @@
 #include "CodeBase/NoiseSystem/NoiseEmitter.h"
 #include "Engine/Physics/Collider.h"
 
+#include <algorithm>
+
 namespace CodeBase::Interactive {
 
 /// A door, a lid or a cupboard: closed at first, and no obstacle while it is open.
@@ -20,6 +22,11 @@ public:
     /// `withTrigger` says that the player opened it, which an NPC may hear and notice.
     void Open(bool withTrigger);
     void Close();
+
+    /// Whether the collider is one of those that turn into triggers while it is open: its leaf or its lid.
+    bool Swings(const Collider& collider) const {
+        return std::ranges::any_of(colliders, [&](const Ref<Collider>& own) { return own.Get() == &collider; });
+    }
 
     /// For tools: takes every collider of the object and its children.
     void FillColliders() { colliders = Owner().GetComponentsInChildren<Collider>(); }

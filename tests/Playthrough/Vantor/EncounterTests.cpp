@@ -1,5 +1,6 @@
 #include "CodeBase/Ai/Points/NpcDecoy.h"
 #include "CodeBase/Ai/Senses/AnomalyDetectors.h"
+#include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Inventory/Selectable/BerryShooter.h"
 #include "CodeBase/Quests/QuestMarker.h"
 #include "Engine/Physics/Collider.h"
@@ -264,6 +265,35 @@ TEST_F(Encounter, AGrabBesideAWallIsFilmedFromInFrontOfIt) {
     const float distance = glm::distance(Vantor().GrabCamera().Position(), face());
     EXPECT_LT(distance, full - 0.3f) << "it comes in front of the wall's edge";
     EXPECT_GT(distance, 0.3f);
+}
+
+// An open door's leaf is a trigger, so that it bars nobody's way, and the grab still films him from this side of it;
+// any other trigger, such as a room's sound zone, the lens sees through.
+TEST_F(Encounter, AGrabIsFilmedFromThisSideOfAnOpenDoorButNotOfAZone) {
+    EnterHouse();
+    const Vec3 designed = Vantor().GrabCamera().LocalPosition();
+    const auto face = [&] { return Vantor().GrabCamera().Parent()->TransformPoint({0, designed.y, 0}); };
+    const auto distance = [&] { return glm::distance(Vantor().GrabCamera().Position(), face()); };
+    PutPlayer(HisPosition() + Vec3(-0.1f, 0, -0.55f));
+    ASSERT_TRUE(RunUntil(IsCaught, 1));
+    ASSERT_FALSE(Vantor().GrabCamera().IsActiveSelf());
+    const Vec3 way = Normalized(Vantor().GrabCamera().Position() - face());
+    const float full = distance();
+    const auto slab = [&](const char* name, float at) -> SceneObject& {
+        SceneObject& object = CreateSceneObject(name);
+        object.AddComponent<BoxCollider>().SetBox(face() + way * at, {0.8f, 0.8f, 0.06f});
+        return object;
+    };
+    slab("Zone", 0.3f).GetComponent<BoxCollider>()->SetTrigger(true);
+    auto& door = slab("Door", 0.9f).AddComponent<Interactive::DualStateInteractor>();
+    door.FillColliders();
+    door.Open(false);
+    ASSERT_TRUE(door.Owner().GetComponent<BoxCollider>()->IsTrigger());
+
+    ASSERT_TRUE(RunUntil([] { return Vantor().GrabCamera().IsActiveSelf(); }, 2));
+    EXPECT_LT(0.9f, full);
+    EXPECT_LT(distance(), 0.9f) << "in front of the open door";
+    EXPECT_GT(distance(), 0.45f) << "not drawn in to the zone";
 }
 
 /// The subtitle that is showing, headed by its speaker: "Vantor: There you are!"; empty when none is.

@@ -2,6 +2,7 @@
 
 #include "CodeBase/Gameplay/Boosters/BoostersView.h"
 #include "CodeBase/Gameplay/Capture/OnPlayerCaughtHandler.h"
+#include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Utility/Log.h"
 #include "Engine/Physics/Physics.h"
 
@@ -104,6 +105,19 @@ Task<> CaptureSystem::HandleCaught() {
     ShowLivesLeft();
 }
 
+namespace {
+
+/// Whether the grab's lens would see the collider: a solid, or an open door's leaf, which is a trigger only so that
+/// it bars nobody's way.
+bool IsInSight(const Collider& collider) {
+    if (!collider.IsTrigger())
+        return true;
+    const auto door = collider.Owner().GetComponentInParent<Interactive::DualStateInteractor>();
+    return door && door->Swings(collider);
+}
+
+} // namespace
+
 void CaptureSystem::FrameGrab(SceneObject& camera) {
     constexpr float Margin = 0.2f;
     constexpr float Closest = 0.35f;
@@ -123,10 +137,13 @@ void CaptureSystem::FrameGrab(SceneObject& camera) {
     for (const Vec3& beside : {Vec3(0), side, -side}) {
         const Vec3 ray = way + beside;
         const float reach = glm::length(ray);
-        const auto hit = Physics::Raycast({face, ray / reach}, reach + Margin, LayerMask::Named({"Default", "Floor"}),
-                                          Triggers::Ignore);
-        if (hit)
-            share = std::min(share, std::max(hit->distance - Margin, Closest) / reach);
+        for (const RaycastHit& hit :
+             Physics::RaycastAll({face, ray / reach}, reach + Margin, LayerMask::Named({"Default", "Floor"}))) {
+            if (IsInSight(*hit.collider)) {
+                share = std::min(share, std::max(hit.distance - Margin, Closest) / reach);
+                break;
+            }
+        }
     }
     camera.SetLocalPosition({rest.x * share, rest.y, rest.z * share});
 }
