@@ -28,6 +28,8 @@ void CutsceneState::ChangeState(bool playing) {
 Task<> CutsceneState::Enter() {
     co_await NextFrame();
     _npcHandler.SetActiveNpc(false);
+    // A line of his from the level would run on over the cutscene's first shots.
+    _messages.HideMessage();
     _cursorProvider.ShowCursor();
     co_await NextFrame();
     _cursorProvider.LockCursor(true);

@@ -6,6 +6,7 @@
 #include "CodeBase/Flow/Graph/SceneFlowGraphSystem.h"
 #include "CodeBase/Flow/StateMachine.h"
 #include "CodeBase/Input/CursorProvider.h"
+#include "CodeBase/Messages/MessageSystem.h"
 
 namespace CodeBase::Cutscene {
 
@@ -13,9 +14,10 @@ namespace CodeBase::Cutscene {
 class CutsceneState : public virtual Flow::IState {
 public:
     CutsceneState(Flow::ISceneFlowGraphSystem& flowSystem, CutsceneSystem& cutsceneSystem, CutsceneHud& cutsceneHud,
-                  Input::ICursorProvider& cursorProvider, Ai::NpcHandler& npcHandler)
+                  Input::ICursorProvider& cursorProvider, Ai::NpcHandler& npcHandler,
+                  Messages::IMessageSystem& messages)
         : _flowSystem(flowSystem), _cutsceneSystem(cutsceneSystem), _cutsceneHud(cutsceneHud),
-          _cursorProvider(cursorProvider), _npcHandler(npcHandler) {}
+          _cursorProvider(cursorProvider), _npcHandler(npcHandler), _messages(messages) {}
 
     void Init(Flow::IStateMachine& stateMachine) override;
     Task<> Enter() override;
@@ -31,6 +33,7 @@ private:
     Ref<CutsceneHud> _cutsceneHud;
     Input::ICursorProvider& _cursorProvider;
     Ai::NpcHandler& _npcHandler;
+    Messages::IMessageSystem& _messages;
     Ref<Flow::IStateMachine> _stateMachine;
 };
 

@@ -18,6 +18,10 @@ void MessageSystem::ShowMessage(const LocalizedStringWrapper& text, float durati
     _view.View().ShowMessage(text, duration, speaker);
 }
 
+void MessageSystem::HideMessage() {
+    _view.View().HideMessage();
+}
+
 Task<float> MessageSystem::ShowMessage(LocalizedStringWrapper text, LocalizedAudioClipWrapper clip,
                                        Ref<AudioSource> source) {
     Phrase phrase;

@@ -23,6 +23,8 @@ public:
     virtual Task<float> ShowMessage(Utility::Phrase phrase, Ref<LipSyncComponent> speaker) = 0;
     /// Gives 0 if the line was cancelled or its speaker is gone. The mouth does not move.
     virtual Task<float> ShowMessageDelayed(Utility::Phrase phrase, Ref<LipSyncComponent> speaker, float delay) = 0;
+    /// Puts away the line that is showing, as when a cutscene takes the screen.
+    virtual void HideMessage() = 0;
 };
 
 class MessageViewProxy;
@@ -40,6 +42,7 @@ public:
                             Ref<AudioSource> source) override;
     Task<float> ShowMessage(Utility::Phrase phrase, Ref<LipSyncComponent> speaker) override;
     Task<float> ShowMessageDelayed(Utility::Phrase phrase, Ref<LipSyncComponent> speaker, float delay) override;
+    void HideMessage() override;
 
 private:
     struct Delayed {

@@ -21,6 +21,11 @@ void ToastView::ShowMessage(const LocalizedStringWrapper& message, float duratio
     StartRoutine(HideAfter(duration));
 }
 
+void ToastView::HideMessage() {
+    StopRoutines();
+    Hide();
+}
+
 Task<> ToastView::HideAfter(float seconds) {
     co_await Delay(seconds);
     Hide();

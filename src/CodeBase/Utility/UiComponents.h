@@ -12,6 +12,8 @@ public:
 
     /// `duration` is in game time. A line of a character's is headed by the speaker's name.
     void ShowMessage(const LocalizedStringWrapper& message, float duration, const LocalizedStringWrapper& speaker = {});
+    /// Puts away the line that is showing before its time is up.
+    void HideMessage();
 
 private:
     Task<> HideAfter(float seconds);

@@ -3,6 +3,7 @@
 #include "CodeBase/Flow/Graph/Components.h"
 #include "CodeBase/Flow/StateMachine.h"
 #include "CodeBase/Gameplay/Endings/EndingSystem.h"
+#include "CodeBase/Messages/MessageSystem.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Text.h"
@@ -148,6 +149,19 @@ TEST_F(StoryTest, ACutsceneHandsControlBackWhenItEndsOrIsSkipped) {
         EXPECT_TRUE(Find("Interlude/Lamp").IsActiveSelf());
         ExpectControl();
     }
+}
+
+// A line of his from the level, still up when a cutscene begins, would run on over its first shots.
+TEST_F(StoryTest, ACutsceneTakesTheScreenFromTheLevelsSubtitle) {
+    BootWithCutscene(ThreeSeconds);
+    WaitForState("MainState");
+    Service<Messages::IMessageSystem>().ShowMessage({"Info", "Spotted"}, 10);
+    bot.Step(2);
+    ASSERT_EQ(Shown("MessageView/Toast/Message"), "He sees you!");
+    Begin("Interlude");
+    WaitForState("CutsceneState");
+    EXPECT_EQ(Shown("MessageView/Toast/Message"), "");
+    EXPECT_THAT(Shown("CutsceneHud/Line"), StartsWith("Chat"));
 }
 
 TEST_F(StoryTest, ACutsceneStoppedWhileItLoadsEndsOnce) {

@@ -68,6 +68,15 @@ TEST_F(HouseSounds, TheMicrowaveHumsWhileItRunsAndBeepsWhenItIsDone) {
     ASSERT_TRUE(RunUntil([] { return !Find("MicrowaveSet/Sound").IsActiveSelf(); }, 2));
     EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveBeep.ogg"), 1);
     EXPECT_FALSE(Find("MicrowaveSet/Model/Light").IsActiveSelf());
+
+    // It can be started again once it has cooled down.
+    Run(30);
+    PutPlayer(Find("PatrolKitchen").Position());
+    bot.Use("MicrowaveSet");
+    Run(1);
+    EXPECT_TRUE(Find<AudioSource>("MicrowaveSet/Sound").IsPlaying()) << "hums a second time";
+    ASSERT_TRUE(RunUntil([] { return !Find("MicrowaveSet/Sound").IsActiveSelf(); }, 16));
+    EXPECT_EQ(TimesHeard("sounds/sfx/MicrowaveBeep.ogg"), 2);
 }
 
 } // namespace
