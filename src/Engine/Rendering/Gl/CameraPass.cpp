@@ -53,7 +53,7 @@ public:
         glDisable(GL_BLEND);
         for (std::size_t index = 0; index < _solid.size(); ++index) {
             DrawPart(_solid[index]);
-            if (index % PartsPerHandOver == PartsPerHandOver - 1)
+            if (IsHandedOverAfter(index + 1))
                 HandOver();
         }
         HandOver();
@@ -80,8 +80,12 @@ private:
 
     /// A software renderer draws only what it has been handed, so it is handed the frame in pieces and draws each
     /// while the next is sent. Left to pile up, a whole frame also made it stop to finish everything when yet
-    /// another texture came in.
-    static constexpr std::size_t PartsPerHandOver = 16;
+    /// another texture came in. The first pieces are smaller: the nearest parts come first and fill most of the
+    /// screen, and its threads are better set to work on them while the rest is still being sent.
+    static bool IsHandedOverAfter(std::size_t parts) {
+        constexpr std::size_t PartsPerHandOver = 16;
+        return parts == 4 || parts == 8 || parts % PartsPerHandOver == 0;
+    }
 
     void HandOver() const {
         if (_device.IsSoftware())
