@@ -43,12 +43,14 @@ public:
           _spot(camera.studioLight ? std::nullopt : Spot::Current()), _visibility(_toClip) {}
 
     void Draw() {
-        AddOccluders();
-        Collect();
+        // Cleared and handed over first, so that a software renderer's threads clear while the frame is sorted.
         const Color& background = _camera.background;
         glDepthMask(GL_TRUE);
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        HandOver();
+        AddOccluders();
+        Collect();
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         for (std::size_t index = 0; index < _solid.size(); ++index) {
