@@ -47,7 +47,6 @@ public:
         type.Base<Component>()
             .Field("npc", &ChaseSign::npc)
             .Field("label", &ChaseSign::label)
-            .Field("text", &ChaseSign::text)
             .Field("lostText", &ChaseSign::lostText);
     }
 
@@ -77,14 +76,17 @@ private:
     void ShowLost(bool lost) {
         if (!label || !lostText || lost == _showsLost)
             return;
+        // The label's own words are kept while the other words stand in for them.
+        if (lost)
+            _text = label->Wrapper();
         _showsLost = lost;
-        label->SetWrapper(lost ? lostText : text);
+        label->SetWrapper(lost ? lostText : _text);
     }
 
     Ref<Npc> npc;
     Ref<Utility::LocalizedText> label; ///< None where the sign's words never change.
-    Utility::LocalizedStringWrapper text;
     Utility::LocalizedStringWrapper lostText;
+    Utility::LocalizedStringWrapper _text;
     double _shownAt = 0;
     bool _showsLost = false;
 };

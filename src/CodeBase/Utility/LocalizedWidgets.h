@@ -12,6 +12,7 @@ public:
 
     /// Arguments given earlier reach the new string with the next argument or change of language.
     void SetWrapper(const LocalizedStringWrapper& wrapper);
+    const LocalizedStringWrapper& Wrapper() const { return text; }
     /// A local variable is added to the string's own arguments; otherwise this text's arguments replace them.
     void SetArgument(const std::string& key, std::string value, bool isLocalVariable = false);
 
