@@ -30,9 +30,10 @@ def microwave():
     door += box((0.33, 0.23, 0.006), p.BLACK, (-0.2075, 0, 0), 0).made_of(GLASS)
     door += box((0.022, 0.22, 0.04), p.SLATE, (-0.39, 0, 0.025), 0.008)
     solid("Door", door, at=(0.277, 0.18, 0.183))
-    # Off, the display is dark; running, it lights up with the cavity and reads the time that it was set to.
+    # Off, the display is dark; running, it lights up with the cavity. It says that it cooks rather than showing a
+    # time, which would have to count down.
     lamp = quad(0.39, 0.27, p.YELLOW, (0.06, 0.18, -0.155))
-    node("Light", (lamp + text("0:10", 0.024, p.LIME, (-0.208, 0.28, 0.202))).glowing(), active=False)
+    node("Light", (lamp + text("COOK", 0.024, p.LIME, (-0.208, 0.28, 0.202))).glowing(), active=False)
 
 
 def television():
