@@ -60,6 +60,10 @@ def radio():
     body += tube(rounded([(0.12, 0.21, 0), (0.12, 0.28, 0), (-0.12, 0.28, 0), (-0.12, 0.21, 0)]), 0.011, p.WALNUT)
     aerial = tube([(-0.15, 0.2, -0.04), (-0.22, 0.42, -0.04)], 0.004, p.SILVER)
     solid("Body", body + aerial + sphere(0.012, p.RED, (-0.22, 0.42, -0.04), 6))
+    # Playing, its dial lights up, so that it shows from across the garden that it is on.
+    scale = stripes(7, 0.018, quad(0.003, 0.02, p.BARK, (-0.085, 0.155, 0.0735)))
+    dial = quad(0.136, 0.046, p.YELLOW, (-0.085, 0.155, 0.0725)) + scale + quad(0.006, 0.04, p.RED, (-0.11, 0.155, 0.074))
+    node("Light", dial.glowing(), active=False)
 
 
 def stream_page():
