@@ -4,6 +4,46 @@
 #include "Engine/Rendering/Material.h"
 
 namespace Engine {
+namespace {
+
+/// Where a linear filter samples a side of `from` pixels for each of `to` pixels that cover it: the first of the two
+/// pixels it blends, and the second's weight in 256ths.
+std::vector<std::pair<int, int>> Taps(int from, int to) {
+    std::vector<std::pair<int, int>> taps(to);
+    for (int i = 0; i < to; ++i) {
+        const float at = (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+        const auto fixed = static_cast<int>(std::lround(std::max(at, 0.0f) * 256));
+        taps[i] = {std::min(fixed >> 8, from - 1), fixed & 255};
+    }
+    return taps;
+}
+
+Pixel Blend(Pixel first, Pixel second, int weight) {
+    const auto channel = [&](std::uint8_t from, std::uint8_t to) {
+        return static_cast<std::uint8_t>((from * 256 + (to - from) * weight + 128) >> 8);
+    };
+    return {channel(first.r, second.r), channel(first.g, second.g), channel(first.b, second.b),
+            channel(first.a, second.a)};
+}
+
+Bitmap Halve(const Bitmap& source) {
+    Bitmap half(glm::max(source.size / 2, Vec2Int(1)));
+    const auto columns = Taps(source.size.x, half.size.x);
+    const auto rows = Taps(source.size.y, half.size.y);
+    for (int y = 0; y < half.size.y; ++y) {
+        const auto [top, down] = rows[y];
+        const int bottom = std::min(top + 1, source.size.y - 1);
+        for (int x = 0; x < half.size.x; ++x) {
+            const auto [left, across] = columns[x];
+            const int right = std::min(left + 1, source.size.x - 1);
+            half.At(x, y) = Blend(Blend(source.At(left, top), source.At(right, top), across),
+                                  Blend(source.At(left, bottom), source.At(right, bottom), across), down);
+        }
+    }
+    return half;
+}
+
+} // namespace
 
 Owned<Texture> Texture::Import(const AssetSource& source) {
     if (!source.file.ends_with(".glb"))
@@ -17,6 +57,15 @@ Owned<Texture> Texture::Import(const AssetSource& source) {
         }
     }
     throw Error("the model has no such picture");
+}
+
+const std::vector<Bitmap>& Texture::Mipmaps() const {
+    if (std::exchange(_mipmapsRevision, _revision) != _revision) {
+        _mipmaps.clear();
+        for (const Bitmap* above = &_bitmap; above->size.x > 1 || above->size.y > 1; above = &_mipmaps.back())
+            _mipmaps.push_back(Halve(*above));
+    }
+    return _mipmaps;
 }
 
 void RenderTexture::Describe(Type<RenderTexture>& type) {

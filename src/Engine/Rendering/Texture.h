@@ -23,6 +23,9 @@ public:
         return _bitmap;
     }
     unsigned Revision() const { return _revision; }
+    /// The smaller copies that it is drawn with from afar, each half the one before down to one pixel, blended as a
+    /// linear filter samples the one before. Made again after an edit.
+    const std::vector<Bitmap>& Mipmaps() const;
 
     /// Set these before the first use. A glyph atlas wants neither.
     bool mipmaps = true;
@@ -35,6 +38,8 @@ private:
     Object _token;
     Bitmap _bitmap;
     unsigned _revision = 1;
+    mutable std::vector<Bitmap> _mipmaps;
+    mutable unsigned _mipmapsRevision = 0;
 };
 
 /// A texture that a camera or a brush material draws into.

@@ -111,6 +111,31 @@ TEST_F(Rendering, ACopyDoesNotShareItsOriginalsMaterialInstance) {
     EXPECT_EQ(original.MaterialInstance().color, (Color{1, 0, 0}));
 }
 
+TEST_F(Rendering, ATexturesSmallerCopiesBlendAsALinearFilterDoesAndFollowItsEdits) {
+    const auto reds = [](Vec2Int size, std::initializer_list<std::uint8_t> values) {
+        Bitmap bitmap(size);
+        std::ranges::transform(values, bitmap.pixels.begin(), [](std::uint8_t red) { return Pixel{red, 0, 0, 255}; });
+        return bitmap;
+    };
+    // Rounded across, then down: one rounding of the mean would give 66.
+    Texture square(reds(Vec2Int(2), {50, 115, 50, 50}));
+    ASSERT_EQ(square.Mipmaps().size(), 1);
+    EXPECT_EQ(square.Mipmaps()[0].pixels[0], (Pixel{67, 0, 0, 255}));
+    // An odd side is sampled at the centres of the pixels that cover it: three across become the middle one.
+    Texture strip(reds({3, 1}, {10, 200, 30}));
+    EXPECT_EQ(strip.Mipmaps().back().pixels[0].r, 200);
+    Texture oblong(Bitmap({27, 5}));
+    std::vector<Vec2Int> sizes;
+    for (const Bitmap& copy : oblong.Mipmaps())
+        sizes.push_back(copy.size);
+    EXPECT_EQ(sizes, (std::vector<Vec2Int>{{13, 2}, {6, 1}, {3, 1}, {1, 1}}));
+    EXPECT_EQ(oblong.Mipmaps()[0].pixels[0], Pixel{});
+
+    strip.Edit() = reds({2, 1}, {0, 255});
+    ASSERT_EQ(strip.Mipmaps().size(), 1);
+    EXPECT_EQ(strip.Mipmaps()[0].pixels[0].r, 128);
+}
+
 TEST_F(Rendering, ABurstOfParticlesCleansUpAfterItself) {
     LoadObjects(
         R"([{"name": "Puff", "components": {"ParticleSystem": {"burst": 9, "duration": 0, "destroyWhenDone": true}}}])");

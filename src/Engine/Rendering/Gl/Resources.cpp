@@ -106,8 +106,8 @@ void SetSampling(GLint minifying, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void SendPixels(const Bitmap& bitmap) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+void SendPixels(const Bitmap& bitmap, int level = 0) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
 }
 
@@ -203,8 +203,10 @@ void TextureObject::Bind(const Texture& texture, TextureUnit unit, int quality) 
             SendPixels(EncodeLightmap(texture.Pixels()));
         else
             SendPixels(texture.Pixels());
-        if (mipmaps)
-            glGenerateMipmap(GL_TEXTURE_2D);
+        // The smaller copies are made here, to the pixels that the card would make: a software renderer first builds a
+        // program for each kind of texture, which took a tenth of a second.
+        for (std::size_t level = 0; mipmaps && level < texture.Mipmaps().size(); ++level)
+            SendPixels(texture.Mipmaps()[level], static_cast<int>(level) + 1);
     }
     if (std::exchange(_quality, quality) != quality) {
         const GLint betweenLevels = quality >= 2 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
