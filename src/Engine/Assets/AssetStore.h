@@ -38,6 +38,11 @@ public:
         return Load(keyOrPath, typeid(T)).template As<T>();
     }
     Ref<Object> Load(const std::string& keyOrPath, const std::type_info& wanted);
+    /// Whether a file's asset is loaded as a `T`, which its first importer makes.
+    template <class T>
+    bool IsLoaded(const std::string& path) const {
+        return _loaded.contains(path + ':' + typeid(T).name());
+    }
 
     /// Like `Load`, in a later frame.
     template <class T>

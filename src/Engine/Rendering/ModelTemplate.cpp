@@ -1,6 +1,7 @@
 #include "Engine/Rendering/ModelTemplate.h"
 
 #include "Engine/Assets/Model.h"
+#include "Engine/Rendering/Texture.h"
 
 namespace Engine {
 namespace {
@@ -52,6 +53,12 @@ Json DescribeNode(const Model& model, const Model::Node& node) {
 
 Owned<Template> ImportModelTemplate(const AssetSource& source) {
     const Ref<Model> model = Subsystem<AssetStore>().Load<Model>(source.file);
+    // Its pictures are decoded while the objects that show them are made.
+    for (std::size_t image = 0; image < model->images.size(); ++image)
+        Texture::Prefetch(source.file + '#' + std::to_string(image));
+    for (const Model::Node& node : model->nodes)
+        if (!node.lightmap.empty())
+            Texture::Prefetch(node.lightmap);
     Json root = Json::Members{{"name", model->Name()}};
     for (const int node : model->roots)
         root["children"].Append(DescribeNode(*model, model->nodes[node]));

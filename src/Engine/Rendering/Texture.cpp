@@ -3,6 +3,14 @@
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Material.h"
 
+#include <malloc.h>
+
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <semaphore>
+
 namespace Engine {
 namespace {
 
@@ -43,29 +51,110 @@ Bitmap Halve(const Bitmap& source) {
     return half;
 }
 
-} // namespace
+std::vector<Bitmap> Halvings(const Bitmap& bitmap) {
+    std::vector<Bitmap> halvings;
+    for (const Bitmap* above = &bitmap; above->size.x > 1 || above->size.y > 1; above = &halvings.back())
+        halvings.push_back(Halve(*above));
+    return halvings;
+}
 
-Owned<Texture> Texture::Import(const AssetSource& source) {
-    if (!source.file.ends_with(".glb"))
-        return MakeOwned<Texture>(Bitmap::Decode(source.Bytes()));
-    const Ref<Model> model = Subsystem<AssetStore>().Load<Model>(source.file);
-    for (std::size_t i = 0; i < model->images.size(); ++i) {
-        if (source.part == std::to_string(i)) {
-            auto texture = MakeOwned<Texture>(Bitmap::Decode(model->images[i]));
-            texture->repeats = true;
-            return texture;
-        }
+/// A model's picture, which is drawn on its surfaces, tiled.
+Owned<Texture> SurfaceTexture(std::string_view bytes) {
+    auto texture = MakeOwned<Texture>(Bitmap::Decode(bytes));
+    texture->repeats = true;
+    return texture;
+}
+
+/// Runs `decode` on a thread of its own, a few at a time: each needs several times its picture's size while it runs.
+std::future<Owned<Texture>> Decode(std::function<Owned<Texture>()> decode) {
+    static std::counting_semaphore<> turns(3);
+    return std::async(std::launch::async, [decode = std::move(decode)] {
+        turns.acquire();
+        const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> turn(
+            &turns, [](std::counting_semaphore<>* done) { done->release(); });
+        return decode();
+    });
+}
+
+/// The textures being decoded ahead of their import. Those not imported by the end of the frame are dropped.
+class Prefetched : public virtual Object {
+public:
+    struct Decoding {
+        Ref<Model> model; ///< Whose picture is being read.
+        std::future<Owned<Texture>> texture;
+    };
+
+    Prefetched() {
+        Runtime::Current().On(Phase::EndOfFrame).Subscribe(this, [this] {
+            pending.clear();
+            // The decoding threads' own heaps hold what they needed while they ran, which no other thread reuses.
+            if (std::exchange(decoded, false))
+                malloc_trim(0);
+        });
     }
+
+    std::map<std::string, Decoding> pending;
+    bool decoded = false;
+};
+
+int PictureIndex(const Model& model, const std::string& part) {
+    for (std::size_t i = 0; i < model.images.size(); ++i)
+        if (part == std::to_string(i))
+            return static_cast<int>(i);
     throw Error("the model has no such picture");
 }
 
-const std::vector<Bitmap>& Texture::Mipmaps() const {
-    if (std::exchange(_mipmapsRevision, _revision) != _revision) {
-        _mipmaps.clear();
-        for (const Bitmap* above = &_bitmap; above->size.x > 1 || above->size.y > 1; above = &_mipmaps.back())
-            _mipmaps.push_back(Halve(*above));
+} // namespace
+
+Owned<Texture> Texture::Import(const AssetSource& source) {
+    auto& pending = Subsystem<Prefetched>().pending;
+    if (const auto found = pending.find(source.file + (source.part.empty() ? "" : '#' + source.part));
+        found != pending.end()) {
+        std::future<Owned<Texture>> texture = std::move(found->second.texture);
+        pending.erase(found);
+        return texture.get();
     }
-    return _mipmaps;
+    if (!source.file.ends_with(".glb"))
+        return MakeOwned<Texture>(Bitmap::Decode(source.Bytes()));
+    const Ref<Model> model = Subsystem<AssetStore>().Load<Model>(source.file);
+    return SurfaceTexture(model->images[PictureIndex(*model, source.part)]);
+}
+
+void Texture::Prefetch(const std::string& path) {
+    auto& pending = Subsystem<Prefetched>().pending;
+    auto& store = Subsystem<AssetStore>();
+    if (pending.contains(path) || store.IsLoaded<Texture>(path))
+        return;
+    const AssetSource source = AssetSource::Parse(path);
+    Subsystem<Prefetched>().decoded = true;
+    try {
+        if (!source.file.ends_with(".glb")) {
+            pending[path].texture =
+                Decode([bytes = source.Bytes()] { return MakeOwned<Texture>(Bitmap::Decode(bytes)); });
+        } else {
+            Prefetched::Decoding& decoding = pending[path];
+            decoding.model = store.Load<Model>(source.file);
+            const std::string_view bytes = decoding.model->images[PictureIndex(*decoding.model, source.part)];
+            decoding.texture = Decode([bytes] {
+                Owned<Texture> texture = SurfaceTexture(bytes);
+                texture->MakeMipmaps(); // It is seen from afar too.
+                return texture;
+            });
+        }
+    } catch (const Error&) {
+        pending.erase(path); // Its import tells what is wrong.
+    }
+}
+
+std::vector<Bitmap> Texture::TakeMipmaps() const {
+    if (std::exchange(_mipmapsRevision, 0) == _revision)
+        return std::exchange(_mipmaps, {});
+    return Halvings(_bitmap);
+}
+
+void Texture::MakeMipmaps() {
+    _mipmaps = Halvings(_bitmap);
+    _mipmapsRevision = _revision;
 }
 
 void RenderTexture::Describe(Type<RenderTexture>& type) {

@@ -14,6 +14,9 @@ public:
     explicit Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
 
     static Owned<Texture> Import(const AssetSource& source);
+    /// Starts decoding a texture's file on another thread, so that an import of it later in the frame finds it ready
+    /// and a level's pictures are decoded side by side. Ignored for one that is loaded or cannot be read.
+    static void Prefetch(const std::string& path);
 
     virtual Vec2Int Size() const { return _bitmap.size; }
     const Bitmap& Pixels() const { return _bitmap; }
@@ -24,8 +27,10 @@ public:
     }
     unsigned Revision() const { return _revision; }
     /// The smaller copies that it is drawn with from afar, each half the one before down to one pixel, blended as a
-    /// linear filter samples the one before. Made again after an edit.
-    const std::vector<Bitmap>& Mipmaps() const;
+    /// linear filter samples the one before. They are made now unless they were made ahead, and not kept.
+    std::vector<Bitmap> TakeMipmaps() const;
+    /// Makes them for the pixels as they are, on whichever thread decodes the texture.
+    void MakeMipmaps();
 
     /// Set these before the first use. A glyph atlas wants neither.
     bool mipmaps = true;

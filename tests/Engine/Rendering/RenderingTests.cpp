@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Effects.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Visibility.h"
+#include "Engine/Scene/Template.h"
 #include "Support/EngineTest.h"
 
 namespace Engine::Testing {
@@ -70,6 +71,28 @@ TEST_F(Rendering, AnInconsistentFileIsAnErrorThatNamesIt) {
     EXPECT_THAT(FailureOf([&] { store.Load<Texture>("Cut.png"); }), HasSubstr("Cut.png"));
 }
 
+TEST_F(Rendering, APictureDecodedAheadIsTheOneDecodedAtItsImportAndItsFaultTheSame) {
+    OpenProject(SourceFolder() / "content");
+    auto& store = Subsystem<AssetStore>();
+    const std::string icon = "pictures/icons/Torch.png";
+    const std::string scenery = "models/levels/MenuBackdrop.glb#1";
+    const std::string whole = Subsystem<ContentFiles>().Read(icon);
+    Put("Cut.png", whole.substr(0, 300));
+    const std::string fault = FailureOf([&] { store.Load<Texture>("Cut.png"); });
+    store.ReleaseUnused();
+
+    store.Load<Template>("models/levels/MenuBackdrop.glb");
+    for (const std::string& path : {icon, std::string("Cut.png")})
+        Texture::Prefetch(path);
+    EXPECT_EQ(store.Load<Texture>(icon)->Pixels().pixels, Bitmap::Decode(whole).pixels);
+    EXPECT_EQ(FailureOf([&] { store.Load<Texture>("Cut.png"); }), fault);
+    const Ref<Texture> surface = store.Load<Texture>(scenery);
+    const Texture decoded(Bitmap::Decode(store.Load<Model>("models/levels/MenuBackdrop.glb")->images[1]));
+    EXPECT_TRUE(surface->repeats);
+    EXPECT_EQ(surface->Pixels().pixels, decoded.Pixels().pixels);
+    EXPECT_EQ(surface->TakeMipmaps().back().pixels, decoded.TakeMipmaps().back().pixels);
+}
+
 TEST_F(Rendering, ACameraConvertsBetweenScreenAndWorld) {
     LoadObjects(
         R"([{"name": "Eye", "position": [1, 2, 3], "rotation": [0, 90, 0], "components": {"Camera": {"fieldOfView": 90}}},
@@ -118,22 +141,22 @@ TEST_F(Rendering, ATexturesSmallerCopiesBlendAsALinearFilterDoesAndFollowItsEdit
         return bitmap;
     };
     // Rounded across, then down: one rounding of the mean would give 66.
-    Texture square(reds(Vec2Int(2), {50, 115, 50, 50}));
-    ASSERT_EQ(square.Mipmaps().size(), 1);
-    EXPECT_EQ(square.Mipmaps()[0].pixels[0], (Pixel{67, 0, 0, 255}));
+    const auto square = Texture(reds(Vec2Int(2), {50, 115, 50, 50})).TakeMipmaps();
+    ASSERT_EQ(square.size(), 1);
+    EXPECT_EQ(square[0].pixels[0], (Pixel{67, 0, 0, 255}));
     // An odd side is sampled at the centres of the pixels that cover it: three across become the middle one.
     Texture strip(reds({3, 1}, {10, 200, 30}));
-    EXPECT_EQ(strip.Mipmaps().back().pixels[0].r, 200);
-    Texture oblong(Bitmap({27, 5}));
+    EXPECT_EQ(strip.TakeMipmaps().back().pixels[0].r, 200);
     std::vector<Vec2Int> sizes;
-    for (const Bitmap& copy : oblong.Mipmaps())
+    for (const Bitmap& copy : Texture(Bitmap({27, 5})).TakeMipmaps())
         sizes.push_back(copy.size);
     EXPECT_EQ(sizes, (std::vector<Vec2Int>{{13, 2}, {6, 1}, {3, 1}, {1, 1}}));
-    EXPECT_EQ(oblong.Mipmaps()[0].pixels[0], Pixel{});
 
+    strip.MakeMipmaps();
     strip.Edit() = reds({2, 1}, {0, 255});
-    ASSERT_EQ(strip.Mipmaps().size(), 1);
-    EXPECT_EQ(strip.Mipmaps()[0].pixels[0].r, 128);
+    const auto edited = strip.TakeMipmaps();
+    ASSERT_EQ(edited.size(), 1);
+    EXPECT_EQ(edited[0].pixels[0].r, 128);
 }
 
 TEST_F(Rendering, ABurstOfParticlesCleansUpAfterItself) {

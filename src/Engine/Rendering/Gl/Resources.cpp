@@ -205,8 +205,11 @@ void TextureObject::Bind(const Texture& texture, TextureUnit unit, int quality) 
             SendPixels(texture.Pixels());
         // The smaller copies are made here, to the pixels that the card would make: a software renderer first builds a
         // program for each kind of texture, which took a tenth of a second.
-        for (std::size_t level = 0; mipmaps && level < texture.Mipmaps().size(); ++level)
-            SendPixels(texture.Mipmaps()[level], static_cast<int>(level) + 1);
+        if (mipmaps) {
+            const std::vector<Bitmap> copies = texture.TakeMipmaps();
+            for (std::size_t level = 0; level < copies.size(); ++level)
+                SendPixels(copies[level], static_cast<int>(level) + 1);
+        }
     }
     if (std::exchange(_quality, quality) != quality) {
         const GLint betweenLevels = quality >= 2 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
