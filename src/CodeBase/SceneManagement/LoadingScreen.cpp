@@ -1,5 +1,7 @@
 #include "CodeBase/SceneManagement/LoadingScreen.h"
 
+#include "Engine/Rendering/RenderWorld.h"
+
 namespace CodeBase::SceneManagement {
 
 void LoadingScreen::Describe(Type<LoadingScreen>& type) {
@@ -27,10 +29,20 @@ Task<bool> LoadingScreen::Fade(float start, float end) {
         if (fade != _fadeCount)
             co_return false;
         time += Time::UnscaledDelta();
-        canvasGroup->SetAlpha(Lerp(start, end, time / duration));
+        SetAlpha(Lerp(start, end, time / duration));
     }
-    canvasGroup->SetAlpha(end);
+    SetAlpha(end);
     co_return true;
+}
+
+void LoadingScreen::OnDisable() {
+    Subsystem<RenderWorld>().screenCovered = false;
+}
+
+void LoadingScreen::SetAlpha(float alpha) {
+    canvasGroup->SetAlpha(alpha);
+    // Opaque, it hides the scene, which need not be drawn meanwhile.
+    Subsystem<RenderWorld>().screenCovered = alpha >= 1;
 }
 
 } // namespace CodeBase::SceneManagement

@@ -18,6 +18,8 @@ public:
 
 private:
     void OnCreate() override { KeepAcrossScenes(Owner()); }
+    void OnDisable() override;
+    void SetAlpha(float alpha);
     /// False when a later fade has taken over.
     Task<bool> Fade(float start, float end);
 

@@ -20,6 +20,10 @@ struct RenderWorld : virtual Object {
     std::vector<Outline*> outlines;
     std::vector<Lighting*> lightings;
     int quality = DefaultQuality;
+    /// Set while an opaque picture covers the whole screen. The scene is then drawn only in a frame in which a
+    /// renderer was enabled, so that what it shows is sent to the card before the picture goes.
+    bool screenCovered = false;
+    unsigned enabledRenderers = 0; ///< How many times a renderer was enabled.
 };
 
 } // namespace Engine

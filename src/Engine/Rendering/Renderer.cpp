@@ -24,7 +24,9 @@ void Renderer::SetMaterial(Ref<Material> material, std::size_t index) {
 }
 
 void Renderer::OnEnable() {
-    Subsystem<RenderWorld>().renderers.push_back(this);
+    auto& world = Subsystem<RenderWorld>();
+    world.renderers.push_back(this);
+    ++world.enabledRenderers;
 }
 
 void Renderer::OnDisable() {

@@ -1,4 +1,5 @@
 #include "CodeBase/SceneManagement/SceneLoadService.h"
+#include "Engine/Rendering/RenderWorld.h"
 #include "Support/GameTest.h"
 
 namespace CodeBase::Testing {
@@ -51,12 +52,15 @@ TEST_F(SceneLoading, ALevelJoinsTheSingleSceneBehindAScreenThatNeverBlinks) {
     auto level = ReadValue<GameplaySceneConfig>(
         Json::Parse(R"({"logic": "test/Logic.json", "environments": ["", "test/Walls.json"]})"));
     Await(scenes.LoadSingleSceneAsync(one, true));
-    for (const Task<> load = scenes.LoadAdditiveSceneAsync(Ref(level), true); !load.IsDone(); Step())
+    for (const Task<> load = scenes.LoadAdditiveSceneAsync(Ref(level), true); !load.IsDone(); Step()) {
         ASSERT_EQ(Service<LoadingScreen>().Alpha(), 1);
+        ASSERT_TRUE(Subsystem<RenderWorld>().screenCovered);
+    }
     EXPECT_TRUE(FindObject("One") && FindObject("Walls"));
     EXPECT_EQ(CreateSceneObject("New").GetScene()->Name(), "Logic");
 
     Await(scenes.UnloadCurrentGameplaySceneAsync());
+    EXPECT_FALSE(Subsystem<RenderWorld>().screenCovered);
     EXPECT_TRUE(FindObject("One"));
     EXPECT_FALSE(FindObject("Walls") || FindObject("New") || scenes.CurrentGameplayScene() || level.IsLoaded());
 }

@@ -52,7 +52,10 @@ Device::Device() {
 void Device::DrawCameras() {
     ForgetDeadAssets();
     _overlays.Sweep();
-    for (const Camera* camera : Subsystem<RenderWorld>().cameras) {
+    const auto& world = Subsystem<RenderWorld>();
+    if (std::exchange(_drawnRenderers, world.enabledRenderers) == world.enabledRenderers && world.screenCovered)
+        return;
+    for (const Camera* camera : world.cameras) {
         if (const RenderTexture* texture = camera->targetTexture.Get()) {
             const Target& target = _targets.try_emplace(texture->Token(), texture->Size(), SmoothSamples).first->second;
             target.Begin();

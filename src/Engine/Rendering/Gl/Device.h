@@ -50,6 +50,7 @@ private:
     /// Where the target being drawn into lies on the screen, for clip rectangles in screen pixels.
     Vec2Int _clipOrigin{0};
     bool _isSoftware = false;
+    unsigned _drawnRenderers = 0; ///< The renderers enabled by the last frame drawn.
 };
 
 } // namespace Engine::Gl
