@@ -276,9 +276,12 @@ void DirectionSign::OnLateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !target || !arrow)
         return;
-    const SceneObject& eye = camera->Owner();
-    const Vec3 local = glm::inverse(eye.Rotation()) * (target->Position() - eye.Position());
-    arrow->SetLocalRotation(FromEuler({0, 0, ArrowAngle(local)}));
+    arrow->SetLocalRotation(FromEuler({0, 0, ArrowAngle(AroundEye(camera->Owner(), target->Position()))}));
+}
+
+Vec3 DirectionSign::AroundEye(const SceneObject& eye, Vec3 target) {
+    const Quat facing = FromEuler({0, ToEuler(eye.Rotation()).y, 0});
+    return glm::inverse(facing) * ((target - eye.Position()) * Vec3(1, 0, 1));
 }
 
 } // namespace CodeBase::Quests

@@ -96,6 +96,9 @@ public:
 
     /// The arrow's turn on the screen, in degrees anticlockwise, for a target at `local` in the view's own axes.
     static float ArrowAngle(Vec3 local);
+    /// Where `target` lies round the eye as seen from above, in the axes of the way it faces: the view's pitch plays
+    /// no part, or someone below and behind a player who looks down would seem to be ahead.
+    static Vec3 AroundEye(const SceneObject& eye, Vec3 target);
 
 private:
     void OnLateUpdate() override;

@@ -240,6 +240,18 @@ TEST(DirectionSign, PointsUpForAheadSidewaysForASideAndDownForBehind) {
         EXPECT_NEAR(DeltaAngle(DirectionSign::ArrowAngle(local), angle), 0, 0.01f) << local.x << " " << local.z;
 }
 
+TEST_F(Hints, TheArrowToHimTakesNoAccountOfTheViewsPitch) {
+    // Someone on the stairs below and behind a player who looks down lies ahead of the view, but behind the player.
+    SceneObject& eye = CreateSceneObject("Eye");
+    eye.SetPosition({0, 1.6f, 0});
+    eye.SetRotation(FromEuler({55, 90, 0}));
+    const Vec3 behindBelow = eye.Position() - 1.5f * Normalized(eye.Forward() * Vec3(1, 0, 1)) - Vec3(0, 2.5f, 0);
+    EXPECT_GT(glm::dot(behindBelow - eye.Position(), eye.Forward()), 0) << "ahead of the view";
+    EXPECT_NEAR(DeltaAngle(DirectionSign::ArrowAngle(DirectionSign::AroundEye(eye, behindBelow)), 180), 0, 0.5f);
+    const Vec3 rightAbove = eye.Position() + 2.0f * eye.Right() + Vec3(0, 1.2f, 0);
+    EXPECT_NEAR(DeltaAngle(DirectionSign::ArrowAngle(DirectionSign::AroundEye(eye, rightAbove)), -90), 0, 0.5f);
+}
+
 TEST(QuestMarker, TellsTheFloorAboveAndBelowFromItsOwn) {
     // How far the target is above the eye: a high shelf, the floor beneath a crouch, then the next floors.
     for (const auto& [rise, floor] : {std::pair{1.2f, 0}, {-0.9f, 0}, {-1.7f, 0}, {1.7f, 1}, {-2.6f, -1}, {-4.5f, -1}})

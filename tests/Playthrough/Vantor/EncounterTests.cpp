@@ -56,8 +56,7 @@ TEST_F(Encounter, HeSeesChasesAndCatchesThePlayerAndThenStartsOver) {
     EXPECT_TRUE(Find("Vantor/SpottedSign").IsActiveInHierarchy()) << "the sign that goes with his sting";
     Step(1);
     const SceneObject& eye = Camera::Main()->Owner();
-    const float towards =
-        Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
+    const float towards = Quests::DirectionSign::ArrowAngle(Quests::DirectionSign::AroundEye(eye, HisPosition()));
     EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/SpottedSign/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
     AwaitState(State::Pursuit, 2);
     ASSERT_TRUE(RunUntil(IsCaught, 5));
@@ -416,8 +415,7 @@ TEST_F(Encounter, CrouchedStepsGoUnheardWhereUprightOnesAreHeard) {
     EXPECT_FALSE(Find("Vantor/SpottedSign").IsActiveInHierarchy());
     bot.Halt();
     const SceneObject& eye = Camera::Main()->Owner();
-    const float towards =
-        Quests::DirectionSign::ArrowAngle(glm::inverse(eye.Rotation()) * (HisPosition() - eye.Position()));
+    const float towards = Quests::DirectionSign::ArrowAngle(Quests::DirectionSign::AroundEye(eye, HisPosition()));
     EXPECT_NEAR(DeltaAngle(ToEuler(Find("Vantor/HeardSign/Towards/Arrow").LocalRotation()).z, towards), 0, 1);
     AwaitState(State::Pursuit, 2);
 }
