@@ -49,15 +49,20 @@ public:
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         HandOver();
-        AddOccluders();
         Collect();
         glEnable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
+        // The nearest parts are seldom hidden, so they go before anything is known to hide anything: a software
+        // renderer's threads draw them while the walls and floors are drawn into the occlusion picture.
         for (std::size_t index = 0; index < _solid.size(); ++index) {
+            if (index == UnoccludedParts)
+                AddOccluders();
             DrawPart(_solid[index]);
             if (IsHandedOverAfter(index + 1))
                 HandOver();
         }
+        if (_solid.size() <= UnoccludedParts)
+            AddOccluders();
         HandOver();
 
         glDepthMask(GL_FALSE);
@@ -74,6 +79,7 @@ private:
     struct Item {
         float distance;
         std::size_t order;
+        Bounds bounds;
         Vec3 centre;
         const MeshRenderer* mesh = nullptr;
         std::size_t part = 0;
@@ -86,8 +92,9 @@ private:
     /// screen, and its threads are better set to work on them while the rest is still being sent.
     static bool IsHandedOverAfter(std::size_t parts) {
         constexpr std::size_t PartsPerHandOver = 16;
-        return parts == 4 || parts == 8 || parts % PartsPerHandOver == 0;
+        return parts == UnoccludedParts || parts == 8 || parts % PartsPerHandOver == 0;
     }
+    static constexpr std::size_t UnoccludedParts = 4;
 
     void HandOver() const {
         if (_device.IsSoftware())
@@ -131,17 +138,18 @@ private:
             const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
             if (auto* batch = mesh ? nullptr : dynamic_cast<BatchRenderer*>(renderer))
                 _transparent.push_back(
-                    {batch->onTop ? 0 : -glm::distance(eye, centre), order++, centre, nullptr, 0, batch});
-            if (!mesh || !mesh->GetMesh() || !_visibility.Sees(bounds))
+                    {batch->onTop ? 0 : -glm::distance(eye, centre), order++, bounds, centre, nullptr, 0, batch});
+            // Nothing is known to hide anything yet: only what is out of view is left out here.
+            if (!mesh || !mesh->GetMesh() || !_visibility.IsInView(bounds))
                 continue;
             const float nearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
             // Of the things around the eye, the smaller hide the larger: a room hides the sky.
             const float distance = nearest + 0.1f * glm::length(bounds.Size());
             for (std::size_t part = 0; part < mesh->GetMesh()->Data().parts.size(); ++part) {
                 if (MaterialOf(*mesh, part).alphaMode == AlphaMode::Blend)
-                    _transparent.push_back({-glm::distance(eye, centre), order++, centre, mesh, part});
+                    _transparent.push_back({-glm::distance(eye, centre), order++, bounds, centre, mesh, part});
                 else
-                    _solid.push_back({distance, order++, centre, mesh, part});
+                    _solid.push_back({distance, order++, bounds, centre, mesh, part});
             }
         }
         for (auto* items : {&_solid, &_transparent})
@@ -194,6 +202,8 @@ private:
     }
 
     void DrawPart(const Item& item) {
+        if (!_visibility.Sees(item.bounds))
+            return;
         const MeshRenderer& renderer = *item.mesh;
         const std::vector<Range> ranges = VisibleRanges(renderer, item.part);
         if (ranges.empty())
