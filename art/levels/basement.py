@@ -185,7 +185,7 @@ def furnish_workshop(room):
 def furnish_tile_corridor(room):
     for index in range(6):
         room.at(14.9 + 1.7 * (index % 3), 8.8 + 1.9 * (index // 3), EAST).mark(f"Tile{index + 1}")
-    room.north(16.6, 1.55).show(box((1.3, 0.9, 0.06), p.CHARCOAL)).mark("TileHint", (0, 0, 0.035))
+    plates_board(room.east(8.3, 1.5))
     for wall in (room.north, room.south):
         lamps.light_strip(wall(16.5, 0.25), 6.4, p.TEAL, STRIPS)
         pipes(wall(16.5, 2.5), 7)
@@ -195,6 +195,16 @@ def furnish_tile_corridor(room):
     for x in (15.2, 18):
         dead_bulb(room.overhead(x, 9.75))
     room.camera("CameraTiles", (13.3, 1.75, 9.75), (18, 0.7, 9.75))
+
+
+def plates_board(spot):
+    """The board that lights the plates' order, beside the door, drawn as the plates lie before somebody who walks in:
+    the door's end at the top and the way in at the bottom, under an arrow."""
+    door = box((0.13, 0.17, 0.01), p.ORANGE, (0, 0.64, 0.035))
+    door += box((0.02, 0.02, 0.01), p.CHARCOAL, (-0.04, 0.63, 0.04))
+    arrow = [(0, -0.48), (-0.08, -0.58), (-0.03, -0.58), (-0.03, -0.68), (0.03, -0.68), (0.03, -0.58), (0.08, -0.58)]
+    spot.show(box((0.9, 1.5, 0.06), p.CHARCOAL), lit(door, 1.2), lit(polygon(arrow, p.TEAL, (0, 0, 0.031)), 2))
+    spot.mark("TileHint", (0, 0, 0.035))
 
 
 def furnish_fuse_room(room):
