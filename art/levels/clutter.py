@@ -252,7 +252,10 @@ def duck():
 
 
 def tyre():
-    return torus(0.26, 0.1, p.CHARCOAL, (0, 0.09, 0), 12, 6)
+    """Grey rubber with a pale line, on a steel rim: a black one read as a hole in a dim corner."""
+    rubber = torus(0.26, 0.1, "#575a64", (0, 0.09, 0), 12, 6)
+    stripe = torus(0.27, 0.035, p.STEEL, (0, 0.15, 0), 12, 4)
+    return rubber + stripe + cylinder(0.17, 0.14, p.STEEL, (0, 0.09, 0), sides=12)
 
 
 def broom():
