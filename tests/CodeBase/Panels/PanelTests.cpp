@@ -141,6 +141,15 @@ TEST_F(Panels, ANoteIsReadWholeAboveTheSubtitles) {
         Subsystem<Platform>().isMobile = isMobile;
         for (const int language : {0, 1}) {
             LocalizationExtensions::SetLocaleByIndex(language);
+            // A list reads longest with every line ticked off.
+            const std::regex argument(R"(\{(\w+)\})");
+            for (const auto& [title, text] : notes) {
+                const std::string bare = Subsystem<Localization>().Text(text.TableReference(), text.Key());
+                for (auto match = std::sregex_iterator(bare.begin(), bare.end(), argument);
+                     match != std::sregex_iterator(); ++match)
+                    if ((*match)[1] != "text")
+                        text.SetArgument((*match)[1], Subsystem<Localization>().Text("Notes", "ChoreDone"));
+            }
             float band = 0;
             for (const LocalizedString& line : lines) {
                 toast.ShowMessage(line, 100, {"PlayerPhrases", "Vantor"});
@@ -157,7 +166,8 @@ TEST_F(Panels, ANoteIsReadWholeAboveTheSubtitles) {
             for (const auto& [title, text] : notes) {
                 view.Set(title, text);
                 Step();
-                const std::string which = fmt::format("{} on {}x{}", text.Key(), screen.x, screen.y);
+                const std::string which = fmt::format("{} on {}x{} in {}", text.Key(), screen.x, screen.y,
+                                                      Subsystem<Localization>().Selected().code);
                 const Rect body = Area("ReadingView/Paper/Body");
                 EXPECT_GE(body.min.y, band) << which;
                 EXPECT_LE(Area("ReadingView/Paper").max.y, float(screen.y)) << which;

@@ -1,9 +1,12 @@
 #include "CodeBase/Cutscene/CutsceneStarter.h"
+#include "CodeBase/DataStorage/RuntimeValueRegistry.h"
 #include "CodeBase/Dialog/DialogSystem.h"
 #include "CodeBase/Flow/Graph/Components.h"
 #include "CodeBase/Flow/StateMachine.h"
 #include "CodeBase/Gameplay/Endings/EndingSystem.h"
+#include "CodeBase/GameplayFeatures/Reading/ReadingSystem.h"
 #include "CodeBase/Messages/MessageSystem.h"
+#include "CodeBase/Settings/LanguageService.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Text.h"
@@ -17,6 +20,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 class StoryTest : public GameTest {
@@ -194,6 +198,25 @@ TEST_F(StoryTest, BothEndingsOfTheHouseLeadToTheirPanel) {
         EXPECT_EQ(State(), "CutsceneState");
         EXPECT_FALSE(Cursor::IsLocked());
     }
+}
+
+TEST_F(StoryTest, TheChoresListTicksOffWhatIsDoneInTheSelectedLanguage) {
+    Boot("4.House");
+    const auto list = [] { return Find<GameplayFeatures::ReadingComponent>("ChoresNote").Description().GetString(); };
+    EXPECT_THAT(list(), HasSubstr("- Paint the fence\n"));
+    EXPECT_THAT(list(), Not(HasSubstr("{")));
+
+    auto& values = Service<DataStorage::IRuntimeValueRegistry>();
+    values.SetValue("PaintingDone", true);
+    values.SetValue("BoxesDone", true);
+    values.SetValue("BoxesDone", false);
+    EXPECT_THAT(list(), HasSubstr("- Paint the fence — done!\n"));
+    EXPECT_THAT(list(), HasSubstr("- Move the boxes in the basement\n"));
+    EXPECT_THAT(list(), HasSubstr("- Wipe the kitchen\n"));
+
+    Service<Settings::ILanguageService>().SetLocalAsync(1);
+    bot.Step(2);
+    EXPECT_THAT(list(), HasSubstr("- Покрасить забор — сделано!\n"));
 }
 
 TEST_F(StoryTest, TheIntercomsDialogCanBeLeftBegunAgainAndFinished) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "CodeBase/DataStorage/RuntimeValueRegistry.h"
+#include "CodeBase/Flow/ComponentsRegistry.h"
 #include "CodeBase/Flow/Graph/IGraphContext.h"
 #include "CodeBase/ResourceManagement/PanelOwner.h"
 #include "CodeBase/Utility/LocalizedWidgets.h"
+
+#include <set>
 
 namespace CodeBase::GameplayFeatures {
 
@@ -19,6 +23,24 @@ public:
 private:
     Utility::LocalizedStringWrapper noteName;
     Utility::LocalizedStringWrapper noteDescription;
+};
+
+/// Ticks off the lines of a note's list: for each story flag in `keys`, the note's text takes the argument of that
+/// name, `doneText` once the flag is set and nothing before.
+class NoteChecklist : public Flow::AutoRegisterBehaviour {
+public:
+    static void Describe(Type<NoteChecklist>& type);
+
+    void Init(DataStorage::IRuntimeValueRegistry& values);
+
+private:
+    void Refresh() const;
+
+    Ref<ReadingComponent> readingComponent;
+    std::vector<std::string> keys;
+    Utility::LocalizedStringWrapper doneText;
+
+    std::set<std::string> _done;
 };
 
 class ReadingView : public Utility::UiPanel {
