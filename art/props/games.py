@@ -1,4 +1,4 @@
-"""The football goal, the toy car and what the chores need."""
+"""The football goal, the toy car, what the chores need, and a paint tin to knock over."""
 
 from random import Random
 
@@ -118,6 +118,15 @@ def cardboard_box():
     solid("Body", body + marks.at(z=0.201).ring(2))
 
 
+def paint_tin():
+    """Unlike the cardboard boxes of the chores, so that nobody takes it for one of them."""
+    tin = cylinder(0.1, 0.2, p.STEEL, (0, 0.1, 0), sides=14) + cylinder(0.102, 0.11, p.TEAL, (0, 0.095, 0), sides=14)
+    tin += cylinder(0.094, 0.012, p.GREY, (0, 0.206, 0), sides=14)
+    tin += box((0.03, 0.07, 0.006), p.TEAL, (0.035, 0.165, 0.1)) + box((0.02, 0.04, 0.006), p.TEAL, (-0.04, 0.18, 0.1))
+    handle = [(0.1, 0.16, 0), (0.08, 0.26, 0), (0, 0.3, 0), (-0.08, 0.26, 0), (-0.1, 0.16, 0)]
+    solid("Body", tin + tube(handle, 0.005, p.GREY, 4))
+
+
 def stain(colour, seed):
     random = Random(seed)
     splash = blot(0.2, colour, random, 8) + blot(0.11, p.shade(colour, 0.8), random, 5).at(z=0.001)
@@ -160,4 +169,4 @@ def fence_panel():
 
 if __name__ == "__main__":
     make_props(goal, goal_target, keeper, toy_car)
-    make_props(pull_up_bar, cardboard_box, stain_sauce, stain_cola, stain_slime, fence_panel)
+    make_props(pull_up_bar, cardboard_box, paint_tin, stain_sauce, stain_cola, stain_slime, fence_panel)

@@ -405,6 +405,13 @@ def box_thud():
     )
 
 
+@effect(NORMAL + 1)
+def tin_clatter():
+    """A paint tin off a stack: it lands, bounces twice and rolls."""
+    bounces = ((0.16, clank(880, 0.04) * 0.55), (0.27, clank(850, 0.03) * 0.3))
+    return echoing(mix(thump(110, 0.04), clank(820, 0.06), *bounces, (0.3, crackle(0.35, 14, 1500, 5000) * 0.15)))
+
+
 @effect(NORMAL - 2)
 def effort():
     return mix(vowel(0.32, (140, 185, 175, 120), (480, 1150)), (0.24, swish(0.3, 500, 2200) * 0.12))
