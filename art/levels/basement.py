@@ -32,7 +32,7 @@ CRAWLSPACE = Style(
 HEIGHT = 2.8
 # The few lights still on. The crawlspace, where the toy car is driven from afar, keeps its string lights bright.
 LANTERN, FIRE, BENCH_LAMP, DUSK, STRIPS, WARNING, SERVERS = 1.2, 1.4, 0.7, 2.5, 0.1, 0.6, 0.15
-AMBIENT = (0.012, 0.014, 0.024)
+AMBIENT = (0.032, 0.034, 0.048)
 
 
 def joists(room, depth=0.18):
