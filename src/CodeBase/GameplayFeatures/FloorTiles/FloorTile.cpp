@@ -53,12 +53,15 @@ void FloorTileHint::Describe(Type<FloorTileHint>& type) {
 }
 
 void FloorTileHint::OnUpdate() {
-    // Two dark beats mark where the order begins.
+    // Two dark beats mark where the order begins. A lamp also shows its tile's own light, so that the board tells
+    // a player who cannot see their feet how far they have come.
     const RefList<FloorTile>& sequence = puzzle->Sequence();
     _time = Repeat(_time + Time::Delta(), interval * static_cast<float>(sequence.size() + 2));
     const auto beat = static_cast<std::size_t>(_time / interval);
-    for (std::size_t i = 0; i < lamps.size(); ++i)
-        lamps[i]->SetProgress(beat < sequence.size() && sequence[beat] == puzzle->Tiles().at(i) ? 1 : 0);
+    for (std::size_t i = 0; i < lamps.size(); ++i) {
+        const Ref<FloorTile>& tile = puzzle->Tiles().at(i);
+        lamps[i]->SetProgress(beat < sequence.size() && sequence[beat] == tile ? 1 : tile->Progress());
+    }
 }
 
 } // namespace CodeBase::GameplayFeatures

@@ -12,6 +12,7 @@ class FloorTile : public Component, public virtual ITriggerListener {
 public:
     static void Describe(Type<FloorTile>& type);
 
+    float Progress() const { return _progress; }
     bool IsSolved() const { return _progress >= 1; }
     bool IsPlayerInside() const { return _isPlayerInside; }
     void SetProgress(float progress);
