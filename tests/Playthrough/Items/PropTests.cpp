@@ -129,14 +129,14 @@ TEST_F(Props, TheRadioChangesStationEachTimeItIsSwitchedOn) {
     EXPECT_EQ(stations[0], stations[2]);
 }
 
-TEST_F(Props, ABoxPushedOffTheCratesFallsAndVantorComesToTheThud) {
+TEST_F(Props, ATinPushedOffTheCartonsFallsAndVantorComesToTheClatter) {
     Subsystem<Preferences>().SetString("DifficultyData", R"({"difficultyID": 2})");
     Subsystem<Preferences>().SetString("TutorialData", R"({"tutorialCompleted": true})");
     Boot("Basement");
     bot.WaitUntil("Vantor at the boiler", [] { return HisWork() == "BoilerPoint"; }, 60);
     bot.Use("KnockBox");
     SceneObject& box = Find("KnockBox/Box");
-    bot.WaitUntil("the box on the floor", [&] { return box.Position().y < 0.05f; }, 3);
+    bot.WaitUntil("the tin on the floor", [&] { return box.Position().y < 0.05f; }, 3);
     EXPECT_GT(box.Position().x, 4.1f) << "it went over the edge";
 
     bot.WaitUntil("him to hear it", [] { return HisState() == State::CheckNoise; }, 2);
@@ -144,7 +144,7 @@ TEST_F(Props, ABoxPushedOffTheCratesFallsAndVantorComesToTheThud) {
     // Out of his sight, in the fuse room.
     PutPlayer(Find("FuseDelivered").Position());
     bot.WaitUntil(
-        "him at the box", [&] { return glm::distance(Vantor().Owner().Position(), box.Position()) < 1.5f; }, 20);
+        "him at the tin", [&] { return glm::distance(Vantor().Owner().Position(), box.Position()) < 1.5f; }, 20);
     bot.WaitUntil("him back at work", [] { return HisState() == State::Work; }, 20);
 }
 
