@@ -235,8 +235,10 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     Service<Inventory::IAddItemSystem>().AddNewItem("Torch");
     bot.Wait(0.5f);
     refuses("its light", "take my torch out");
+    EXPECT_TRUE(Find("Wiring/Case/Shade").IsActiveSelf()) << "the box lit up without the torch's light";
     bot.TakeOut(1);
     refuses("a fuse", "The fuse is missing");
+    EXPECT_FALSE(Find("Wiring/Case/Shade").IsActiveSelf()) << "the box stayed dark in the torch's light";
 
     Begin("Remote");
     Solutions::DriveTo(bot, {20.6f, 4.2f});
