@@ -254,6 +254,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     Solutions::DriveTheCourse(bot);
     AwaitNormalPlay();
     EXPECT_TRUE(IsSet("FuseFetched"));
+    EXPECT_TRUE(Service<Inventory::InventoryStorage>().HasItem("Fuse")) << "the fuse is not shown in the bar";
     EXPECT_THAT(said, testing::HasSubstr("Now for the fuse box"));
 
     const auto connect = [&](const std::string& wire, const std::string& socket) {
@@ -265,6 +266,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
         Begin("Wiring/Cover");
     };
     openTheBox();
+    EXPECT_FALSE(Service<Inventory::InventoryStorage>().HasItem("Fuse")) << "the fitted fuse is still in the bar";
     connect("Red", "Blue");
     for (const char* colour : {"Yellow", "Green", "Blue"})
         connect(colour, colour);
