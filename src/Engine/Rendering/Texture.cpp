@@ -5,11 +5,12 @@
 
 #include <malloc.h>
 
+#include <condition_variable>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
-#include <semaphore>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -65,13 +66,39 @@ Owned<Texture> SurfaceTexture(std::string_view bytes) {
     return texture;
 }
 
+/// Lets a few threads at a time through. The standard library's semaphore of this compiler can miss a release and
+/// leave a waiter asleep for good, so this one waits on a condition.
+class Turns {
+public:
+    explicit Turns(int count) : _free(count) {}
+
+    /// Waits for a turn, which ends with the returned holder.
+    auto Take() {
+        std::unique_lock lock(_mutex);
+        _freed.wait(lock, [this] { return _free > 0; });
+        --_free;
+        return std::unique_ptr<Turns, void (*)(Turns*)>(this, [](Turns* turns) { turns->Give(); });
+    }
+
+private:
+    void Give() {
+        {
+            const std::lock_guard lock(_mutex);
+            ++_free;
+        }
+        _freed.notify_one();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _freed;
+    int _free;
+};
+
 /// Runs `decode` on a thread of its own, a few at a time: each needs several times its picture's size while it runs.
 std::future<Owned<Texture>> Decode(std::function<Owned<Texture>()> decode) {
-    static std::counting_semaphore<> turns(3);
+    static Turns turns(3);
     return std::async(std::launch::async, [decode = std::move(decode)] {
-        turns.acquire();
-        const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> turn(
-            &turns, [](std::counting_semaphore<>* done) { done->release(); });
+        const auto turn = turns.Take();
         return decode();
     });
 }
