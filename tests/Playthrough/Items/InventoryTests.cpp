@@ -82,7 +82,8 @@ TEST_F(Items, ATorchAndABatteryMakeALightThatComesAlongToTheBasement) {
     Record();
     const auto notice = [] { return Find<Text>("InventoryView/ItemName/Message").GetText(); };
     Take("TorchDead");
-    EXPECT_EQ(notice(), "A dead torch. It needs a battery.") << "what is taken says what it is";
+    EXPECT_EQ(notice(), "A dead torch. It needs a battery, and he leaves those lying about.")
+        << "what is taken says what it is";
     Take("Battery");
     EXPECT_EQ(notice(), "A working torch") << "and what it made, when it made something";
     EXPECT_THAT(events, ElementsAre("added TorchDead", "deleted TorchDead", "added Torch"));
