@@ -201,6 +201,14 @@ private:
         return features | (renderer.Lightmap() ? 0u : GridLit) | (_spot ? SpotLit : 0u);
     }
 
+    /// A colour that is the same at a triangle's three corners is taken from one of them, not blended across it,
+    /// which saves a software renderer that work for each triangle and each pixel. Light from the grid without the
+    /// spot is worked out at the corners, and is blended.
+    unsigned WithTint(const MeshRenderer& renderer, unsigned features) {
+        const bool lightAtCorners = (features & GridLit) && !(features & SpotLit);
+        return features | (!lightAtCorners && _device.BuffersOf(*renderer.GetMesh()).HasFlatTints() ? FlatTint : 0u);
+    }
+
     void DrawPart(const Item& item) {
         if (!_visibility.Sees(item.bounds))
             return;
@@ -209,7 +217,7 @@ private:
         if (ranges.empty())
             return;
         const Material& material = MaterialOf(renderer, item.part);
-        const unsigned features = BindSurface(renderer, material);
+        const unsigned features = WithTint(renderer, BindSurface(renderer, material));
         const Program& program = Begin(renderer, features);
         const Color color = material.color.WithAlpha(material.color.a * material.GetFloat(ShaderProperty::Alpha, 1));
         glUniform4f(program.color, color.r, color.g, color.b, color.a);

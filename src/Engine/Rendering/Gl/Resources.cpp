@@ -135,6 +135,10 @@ MeshBuffers::MeshBuffers(const MeshData& mesh)
                        mesh.weights.empty() ? Vec4(1, 0, 0, 0) : mesh.weights[i]};
     }
 
+    for (const Triangle& triangle : triangles)
+        _hasFlatTints = _hasFlatTints && vertices[triangle[0]].tint == vertices[triangle[1]].tint &&
+                        vertices[triangle[0]].tint == vertices[triangle[2]].tint;
+
     glBindVertexArray(_layout);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, triangles);
     Upload(GL_ARRAY_BUFFER, _positions, mesh.positions);

@@ -52,6 +52,8 @@ public:
     /// Outlines need normals that do not split at sharp edges. Call it while the mesh is current.
     void AddSmoothNormals();
     const Clusters& ClustersOf(std::size_t part) const { return _clusters[part]; }
+    /// Whether each triangle's corners have one colour.
+    bool HasFlatTints() const { return _hasFlatTints; }
     /// The triangles that are large enough to hide much.
     const std::vector<Visibility::Triangle>& OccludersOf(std::size_t part) const { return _occluders[part]; }
 
@@ -62,6 +64,7 @@ private:
     std::vector<Clusters> _clusters;
     std::vector<float> _morphWeights;
     bool _hasSmoothNormals = false;
+    bool _hasFlatTints = true;
 };
 
 /// Streams a batch's triangles to the card.

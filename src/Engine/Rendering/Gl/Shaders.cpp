@@ -10,11 +10,15 @@ namespace Engine::Gl {
 namespace {
 
 constexpr std::array FeatureNames{"TEXTURED", "LIGHTMAPPED",       "GRID_LIT", "SPOT_LIT", "SKINNED",
-                                  "EMISSIVE", "EMISSION_TEXTURED", "MASKED",   "SWOLLEN"};
+                                  "EMISSIVE", "EMISSION_TEXTURED", "MASKED",   "SWOLLEN",  "FLAT_TINT"};
 
 constexpr const char* Common = R"(
 precision highp float;
+#if FLAT_TINT
+flat VARYING vec4 tint;
+#else
 VARYING vec4 tint;
+#endif
 #if TEXTURED || EMISSION_TEXTURED
 VARYING vec2 uv;
 #endif

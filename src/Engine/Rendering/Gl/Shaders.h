@@ -17,7 +17,8 @@ enum Feature : unsigned {
     Emissive = 1 << 5,
     EmissionTextured = 1 << 6,
     Masked = 1 << 7,
-    Swollen = 1 << 8, ///< One plain colour, pushed outwards by some pixels.
+    Swollen = 1 << 8,  ///< One plain colour, pushed outwards by some pixels.
+    FlatTint = 1 << 9, ///< Each triangle has one colour, which is then not blended across it.
 };
 
 enum Attribute : unsigned { Position, Tint, Uv, LightmapUv, Normal, Joints, Weights, SmoothNormal };
