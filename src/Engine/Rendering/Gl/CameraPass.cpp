@@ -263,6 +263,8 @@ private:
 
     void DrawBatch(BatchRenderer& renderer) {
         const Mat4 toWorld = renderer.Prepare(_camera.Owner());
+        if (!renderer.onTop && !SeesBatch(renderer.Batch(), toWorld))
+            return;
         Vec3 light(1);
         if (renderer.lit) {
             const AmbientCube cube = LightAt(renderer.Owner().Position());
@@ -271,6 +273,17 @@ private:
         glDisable(GL_CULL_FACE);
         Switch(GL_DEPTH_TEST, !renderer.onTop);
         _device.DrawBatch(renderer.Batch(), _toTarget * toWorld, Vec4(light, 1), false);
+    }
+
+    /// A batch has no box of its own: one is made around its corners as they are now.
+    bool SeesBatch(const TriangleBatch& batch, const Mat4& toWorld) const {
+        if (batch.IsEmpty())
+            return false;
+        const std::vector<TriangleBatch::Vertex>& corners = batch.Vertices();
+        Bounds bounds{corners.front().position, corners.front().position};
+        for (const TriangleBatch::Vertex& corner : corners)
+            bounds.Include(corner.position);
+        return _visibility.Sees(bounds, _toClip * toWorld);
     }
 
     /// Marks the meshes' own pixels in the stencil, then draws them swollen wherever there is no mark.
