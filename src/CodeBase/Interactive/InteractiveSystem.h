@@ -11,7 +11,8 @@ public:
     virtual void SetActive(bool active) = 0;
 };
 
-/// Allows a click while a game state has switched it on and the object is within reach of the camera.
+/// Allows a click while a game state has switched it on and the object is within reach of the camera: within three
+/// metres of the nearest of its clickable shapes, or of its origin when that is nearer.
 class InteractiveSystem : public virtual IInteractionHandler, public virtual IInteractiveSystem {
 public:
     static constexpr float Reach = 3;

@@ -50,6 +50,17 @@ TEST_F(InteractiveTest, ADoorOpensFromWithinReachAndBlocksAgainOnceShut) {
     EXPECT_EQ(noises, 1);
 }
 
+TEST_F(InteractiveTest, ReachCountsToTheLeafThatIsClickedNotToTheHinge) {
+    Boot("Sandbox");
+    // Here the hinge is 3.3 m from the eyes and the leaf 2.8 m; a step back puts the leaf out of reach too.
+    for (const auto& [z, opens] : {std::pair{1.6f, false}, std::pair{2.2f, true}}) {
+        bot.WalkTo({0.4f, 0, z}, 0.05f);
+        bot.LookAt("Door");
+        bot.Click();
+        EXPECT_EQ(Door().IsOpened(), opens) << "from z = " << z;
+    }
+}
+
 TEST_F(InteractiveTest, AVaultCarriesThePlayerOverOnceAndGivesTheViewBack) {
     Boot("Sandbox");
     std::vector<bool> changes;
