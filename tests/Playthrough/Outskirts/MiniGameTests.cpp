@@ -202,23 +202,28 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     bot.WalkStraightTo({19.3f, 0, 9.75f});
     bot.Use("FuseRoomDoor");
     EXPECT_FALSE(Find<Interactive::DualStateInteractor>("FuseRoomDoor").IsOpened());
-    // While they are walked, the board's lamps keep the solved tiles lit, whatever its round of the order shows.
+    // While they are walked, the board's lamps show the tiles as they are: a solved one lit, the others dark, and
+    // no round of the order to be taken for progress.
     const auto& tiles = Find<GameplayFeatures::FloorTileComponent>("TilePuzzle").Tiles();
     int litFrames = 0;
-    std::string darkLamp;
+    std::string darkLamp, litLamp;
     bot.onFrame = [&, said = bot.onFrame] {
         said();
-        for (std::size_t i = 0; i < tiles.size(); ++i)
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const bool lampLit = Find<GameplayFeatures::FloorTile>(fmt::format("Board/Lamp{}/Plate", i + 1)).IsSolved();
             if (tiles[i]->IsSolved() && !tiles[i]->IsPlayerInside()) {
                 ++litFrames;
-                if (!Find<GameplayFeatures::FloorTile>(fmt::format("Board/Lamp{}/Plate", i + 1)).IsSolved())
+                if (!lampLit)
                     darkLamp = fmt::format("lamp {}", i + 1);
-            }
+            } else if (!tiles[i]->IsSolved() && !tiles[i]->IsPlayerInside() && order[0]->IsSolved() && lampLit)
+                litLamp = fmt::format("lamp {}", i + 1);
+        }
     };
     std::ranges::for_each(order, standOn);
     ASSERT_TRUE(IsSet("TilesSolved"));
     EXPECT_GT(litFrames, 60);
     EXPECT_EQ(darkLamp, "") << "went dark while its tile was solved";
+    EXPECT_EQ(litLamp, "") << "lit while its tile was not solved and the tiles were walked";
     EXPECT_THAT(said, testing::HasSubstr("clicked open"));
 
     // The box is dark inside: it says what is missing until the torch shines into it and the fuse is fitted.

@@ -1,5 +1,7 @@
 #include "CodeBase/GameplayFeatures/FloorTiles/FloorTile.h"
 
+#include <algorithm>
+
 namespace CodeBase::GameplayFeatures {
 
 void FloorTile::Describe(Type<FloorTile>& type) {
@@ -53,14 +55,17 @@ void FloorTileHint::Describe(Type<FloorTileHint>& type) {
 }
 
 void FloorTileHint::OnUpdate() {
-    // Two dark beats mark where the order begins. A lamp also shows its tile's own light, so that the board tells
-    // a player who cannot see their feet how far they have come.
+    // Two dark beats mark where the order begins. Once a tile has lit, the board shows only the tiles' own light, so
+    // that it tells a player who cannot see their feet how far they have come, and a round of the order is never
+    // taken for progress; when the run is put out, the order starts again from its first tile.
     const RefList<FloorTile>& sequence = puzzle->Sequence();
-    _time = Repeat(_time + Time::Delta(), interval * static_cast<float>(sequence.size() + 2));
+    const RefList<FloorTile>& tiles = puzzle->Tiles();
+    const bool underWay = std::ranges::any_of(tiles, [](const Ref<FloorTile>& tile) { return tile->Progress() > 0; });
+    _time = underWay ? 0 : Repeat(_time + Time::Delta(), interval * static_cast<float>(sequence.size() + 2));
     const auto beat = static_cast<std::size_t>(_time / interval);
     for (std::size_t i = 0; i < lamps.size(); ++i) {
-        const Ref<FloorTile>& tile = puzzle->Tiles().at(i);
-        lamps[i]->SetProgress(beat < sequence.size() && sequence[beat] == tile ? 1 : tile->Progress());
+        const Ref<FloorTile>& tile = tiles.at(i);
+        lamps[i]->SetProgress(!underWay && beat < sequence.size() && sequence[beat] == tile ? 1 : tile->Progress());
     }
 }
 
