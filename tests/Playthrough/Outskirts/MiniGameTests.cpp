@@ -228,17 +228,19 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
 
     // The box is dark inside: it says what is missing until the torch shines into it and the fuse is fitted.
     const auto refuses = [&](const char* without, const char* says) {
+        said.clear();
         bot.Use("Wiring/Cover");
         bot.Wait(1);
         EXPECT_FALSE(Find("Wiring/BenchCamera").IsActiveSelf()) << "wired without " << without;
-        const Ref<SceneObject> message = FindObject("MessageView/Message");
-        EXPECT_THAT(message && message->IsActiveInHierarchy() ? message->GetComponent<Text>()->GetText() : "",
-                    testing::HasSubstr(says))
-            << "wired without " << without;
+        EXPECT_THAT(said, testing::HasSubstr(says)) << "wired without " << without;
     };
     refuses("a torch", "I need a torch");
-    Service<Inventory::IAddItemSystem>().AddNewItem("Torch");
+    Service<Inventory::IAddItemSystem>().AddNewItem("TorchDead");
     bot.Wait(0.5f);
+    refuses("a battery", "my torch is dead");
+    Service<Inventory::IAddItemSystem>().AddNewItem("Battery");
+    bot.Wait(0.5f);
+    ASSERT_TRUE(Service<Inventory::InventoryStorage>().HasItem("Torch")) << "the battery went into the torch";
     refuses("its light", "take my torch out");
     EXPECT_TRUE(Find("Wiring/Case/Shade").IsActiveSelf()) << "the box lit up without the torch's light";
     bot.TakeOut(1);
