@@ -14,14 +14,17 @@ from levels.architecture import Finish, Room, Style, archway, doorway, exit_door
 from levels.baking.output import bake
 from levels.level import EAST, SOUTH, WEST, Level
 from levels.materials import lit
+from levels.pictures import FUSE_ROOM_COLOUR, STORAGE_COLOUR, WORKSHOP_COLOUR
 
 WRITES = ["content/models/levels/Basement.*"]
 
 CONCRETE = Finish(p.STONE, materials.concrete)
 BOARDS = Finish(p.OAK, materials.planks)
 RED_BRICK = Style(CONCRETE, "Stone", Finish("#b0735c", materials.bricks), ceiling=BOARDS, trim=None)
-PAINTED = Style(
-    CONCRETE, "Stone", Finish("#c8c4b4", materials.bricks), Finish("#5f8c80", materials.bricks), BOARDS, None
+# The painted rooms' lower walls take the colour of the plaques that lead into them, so that each looks its own.
+STORAGE, WORKSHOP, FUSE_ROOM = (
+    Style(CONCRETE, "Stone", Finish("#c8c4b4", materials.bricks), Finish(dado, materials.bricks), BOARDS, None)
+    for dado in (STORAGE_COLOUR, WORKSHOP_COLOUR, FUSE_ROOM_COLOUR)
 )
 TILED = Style(
     Finish(p.GREY, materials.tiles), "Stone", Finish("#8fa4b0", materials.wall_tiles), ceiling=CONCRETE, trim=None
@@ -32,6 +35,8 @@ CRAWLSPACE = Style(
 HEIGHT = 2.8
 # The few lights still on. The crawlspace, where the toy car is driven from afar, keeps its string lights bright.
 LANTERN, FIRE, BENCH_LAMP, DUSK, STRIPS, WARNING, SERVERS = 1.2, 1.4, 0.7, 2.5, 0.1, 0.6, 0.15
+SIGNS = 0.5  # the plaques' faint glow
+NORTH_STRIP, SOUTH_STRIP = p.YELLOW, p.TEAL  # the plate room's two long walls
 AMBIENT = (0.032, 0.034, 0.048)
 
 
@@ -186,15 +191,32 @@ def furnish_tile_corridor(room):
     for index in range(6):
         room.at(14.9 + 1.7 * (index % 3), 8.8 + 1.9 * (index // 3), EAST).mark(f"Tile{index + 1}")
     plates_board(room.east(8.3, 1.5))
-    for wall in (room.north, room.south):
-        lamps.light_strip(wall(16.5, 0.25), 6.4, p.TEAL, STRIPS)
+    # The two long walls glow in different colours, and a hose reel hangs on the northern one by the way in, so that
+    # somebody on the plates knows which way they face.
+    for wall, colour in ((room.north, NORTH_STRIP), (room.south, SOUTH_STRIP)):
+        lamps.light_strip(wall(16.5, 0.25), 6.4, colour, STRIPS)
         pipes(wall(16.5, 2.5), 7)
+        band = block((-3.4, 0, 0), (3.4, 0.3, 0.008), p.mix(colour, p.GREY, 0.4), 0).made_of(materials.wall_tiles)
+        wall(16.5, 1.2).show(band)
+    room.north(14, 1.25).show(hose_reel())
     warning = room.east(9.75, 2.5).show(lit(sphere(0.09, p.RED, (0, 0, 0.05), 8), 2))
     warning.light((0, -0.05, 0.3), p.RED, WARNING, 0.08, 5)
-    room.east(11.1, 1.6).show(clutter.poster("Warning", 0.45))
+    room.east(11.4, 1.6).show(clutter.poster("Warning", 0.45))
     for x in (15.2, 18):
         dead_bulb(room.overhead(x, 9.75))
     room.camera("CameraTiles", (13.3, 1.75, 9.75), (18, 0.7, 9.75))
+
+
+def hose_reel():
+    """A fire hose wound on a red drum, hung on the wall."""
+    drum = join(cylinder(0.32, 0.025, p.RED, (0, z, 0), sides=16) for z in (0.045, 0.25))
+    hose = torus(0.22, 0.08, p.WINE, (0, 0.15, 0), sides=16, tube_sides=6)
+    hub = cylinder(0.07, 0.3, p.SILVER, (0, 0.15, 0), sides=8)
+    reel = (drum + hose + hub).turned(x=90)
+    nozzle = tube([(0.2, -0.12, 0.18), (0.36, -0.3, 0.2), (0.38, -0.5, 0.2)], 0.035, p.WINE) + cylinder(
+        0.03, 0.14, p.BRASS, (0.38, -0.55, 0.2), sides=6, top_radius=0.018
+    )
+    return box((0.16, 0.5, 0.04), p.SLATE, (0, 0, 0.02)) + reel + nozzle
 
 
 def plates_board(spot):
@@ -203,7 +225,11 @@ def plates_board(spot):
     door = box((0.13, 0.17, 0.01), p.ORANGE, (0, 0.64, 0.035))
     door += box((0.02, 0.02, 0.01), p.CHARCOAL, (-0.04, 0.63, 0.04))
     arrow = [(0, -0.48), (-0.08, -0.58), (-0.03, -0.58), (-0.03, -0.68), (0.03, -0.68), (0.03, -0.58), (0.08, -0.58)]
+    # Its edges glow in the colours of the walls on either side of the plates.
+    sides = ((0.42, NORTH_STRIP), (-0.42, SOUTH_STRIP))
+    edges = join(box((0.025, 1.4, 0.01), colour, (x, 0, 0.033), 0) for x, colour in sides)
     spot.show(box((0.9, 1.5, 0.06), p.CHARCOAL), lit(door, 1.2), lit(polygon(arrow, p.TEAL, (0, 0, 0.031)), 2))
+    spot.show(lit(edges, 1.6))
     spot.mark("TileHint", (0, 0, 0.035))
 
 
@@ -303,17 +329,34 @@ def build_car_course(room):
 if __name__ == "__main__":
     basement = Level("Basement", grid_bounds=((0.5, 0.4, -1.5), (24.5, 2.4, 12.5)), ambient=AMBIENT)
     cellar = Room(basement, "Cellar", (0, 0, 7, 6), RED_BRICK, height=3.4)
-    storage = Room(basement, "Storage", (0, 6, 7, 13), PAINTED, height=HEIGHT)
+    storage = Room(basement, "Storage", (0, 6, 7, 13), STORAGE, height=HEIGHT)
     boiler_room = Room(basement, "BoilerRoom", (7, 6, 13, 13), RED_BRICK, height=HEIGHT)
-    workshop = Room(basement, "Workshop", (7, 0, 13, 6), PAINTED, height=HEIGHT)
+    workshop = Room(basement, "Workshop", (7, 0, 13, 6), WORKSHOP, height=HEIGHT)
     corridor = Room(basement, "TileCorridor", (13, 7.5, 20, 12), TILED, height=HEIGHT)
-    fuse_room = Room(basement, "FuseRoom", (20, 6, 25, 12), PAINTED, height=HEIGHT)
+    fuse_room = Room(basement, "FuseRoom", (20, 6, 25, 12), FUSE_ROOM, height=HEIGHT)
     crawlspace = Room(basement, "Crawlspace", (13.5, -2, 25, 6), CRAWLSPACE, height=1.25)
 
     for wall in (cellar.north(3.5), cellar.east(3), storage.east(9.7), workshop.north(11.3), boiler_room.east(9.75)):
         archway(wall, 1.7, 2.25, p.WALNUT)
     doorway(corridor.east(9.75), "DoorFuseRoom", p.STEEL)
     archway(fuse_room.south(23), 0.9, 0.55, p.MUSTARD)
+    # Beside each way through, on both sides, a plaque shows the room beyond, as in the house; they glow a little, as
+    # the bulbs are dead. The cellar's shows the way up the stairs.
+    for wall, name in (
+        (cellar.north(2.3, 1.5), "SignBoxes"),
+        (storage.south(4.7, 1.5), "SignStepsUp"),
+        (cellar.east(4.2, 1.5), "SignTools"),
+        (workshop.west(4.2, 1.5), "SignStepsUp"),
+        (storage.east(8.5, 1.5), "SignFlame"),
+        (boiler_room.west(8.5, 1.5), "SignBoxes"),
+        (workshop.north(10.1, 1.5), "SignFlame"),
+        (boiler_room.south(10.1, 1.5), "SignTools"),
+        (boiler_room.east(8.55, 1.5), "SignPlates"),
+        (corridor.west(8.55, 1.5), "SignFlame"),
+        (corridor.east(10.6, 1.5), "SignFuseBox"),
+        (fuse_room.west(10.6, 1.5), "SignPlates"),
+    ):
+        wall.show(lit(clutter.sign(name), SIGNS))
 
     furnish_cellar(cellar)
     furnish_storage(storage)

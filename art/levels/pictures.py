@@ -356,6 +356,55 @@ def _steps_down(canvas, ink, ground):
     canvas.polygon([(48, 31), (34, 30), (43, 19)], ink)
 
 
+def _steps_up(canvas, ink, ground):
+    steps = [(86, 30)]
+    for index in range(4):
+        x, y = 86 - 18 * index, 30 + 13 * index
+        steps += [(x - 18, y), (x - 18, y + 13)]
+    canvas.polygon([*steps, (14, 86), (86, 86)], ink)
+    canvas.line([(20, 50), (42, 30)], 5, ink)
+    canvas.polygon([(50, 22), (36, 24), (48, 37)], ink)
+
+
+def _boxes(canvas, ink, ground):
+    for left, top, right, bottom in ((14, 52, 49, 84), (51, 52, 86, 84), (30, 18, 68, 50)):
+        canvas.rectangle(left, top, right, bottom, ink, 2)
+        middle = (left + right) / 2
+        canvas.rectangle(middle - 3, top, middle + 3, top + 11, ground)
+
+
+def _tools(canvas, ink, ground):
+    canvas.line([(24, 80), (68, 30)], 7, ink)
+    canvas.disc(72, 26, 13, ink)
+    canvas.polygon([(72, 26), (80, 8), (92, 20)], ground)
+    canvas.line([(76, 80), (40, 36)], 6, ink)
+    canvas.polygon([(22, 38), (44, 16), (58, 30), (36, 52)], ink)
+    canvas.disc(79, 83, 4, ink)
+
+
+def _flame(canvas, ink, ground):
+    canvas.disc(50, 60, 21, ink)
+    canvas.polygon([(29, 58), (31, 38), (40, 46), (43, 24), (52, 8), (58, 30), (63, 22), (70, 40), (71, 58)], ink)
+    canvas.disc(50, 68, 9, ground)
+    canvas.polygon([(41, 67), (45, 54), (50, 40), (55, 54), (59, 67)], ground)
+    canvas.rectangle(22, 84, 78, 90, ink, 2)
+
+
+def _plates(canvas, ink, ground):
+    for row in range(2):
+        for column in range(3):
+            x, y = 16 + column * 24, 26 + row * 26
+            canvas.rectangle(x, y, x + 20, y + 20, ink, 3)
+    canvas.line([(20, 82), (80, 82)], 4, ink)
+    canvas.polygon([(50, 74), (40, 88), (60, 88)], ink)
+
+
+def _fuse_box(canvas, ink, ground):
+    canvas.rectangle(22, 12, 78, 88, ink, 6)
+    canvas.rectangle(28, 18, 72, 82, ground, 3)
+    canvas.polygon([(56, 22), (36, 54), (48, 54), (42, 78), (64, 44), (52, 44)], ink)
+
+
 _SIGNS = {
     "SignBath": _sign(p.WATER, _bath),
     "SignWasher": _sign(p.DENIM, _washer),
@@ -366,6 +415,16 @@ _SIGNS = {
     "SignDumbbell": _sign(p.TEAL, _dumbbell),
     "SignMicrophone": _sign(p.PURPLE, _microphone),
     "SignStepsDown": _sign(p.SLATE, _steps_down),
+}
+# The basement's, on a sheet of their own. Its painted rooms have the colours of theirs on their lower walls.
+STORAGE_COLOUR, WORKSHOP_COLOUR, FUSE_ROOM_COLOUR = p.shade(p.MUSTARD, 0.85), "#5f8c80", p.DENIM
+_CELLAR_SIGNS = {
+    "SignStepsUp": _sign(p.SLATE, _steps_up),
+    "SignBoxes": _sign(STORAGE_COLOUR, _boxes),
+    "SignTools": _sign(WORKSHOP_COLOUR, _tools),
+    "SignFlame": _sign(p.COPPER, _flame),
+    "SignPlates": _sign(p.TEAL, _plates),
+    "SignFuseBox": _sign(FUSE_ROOM_COLOUR, _fuse_box),
 }
 
 
@@ -383,7 +442,11 @@ def _sheet(name, canvases, columns, cell):
     return _Sheet(canvases, columns, cell, Material(name, store(name, image)))
 
 
-_SHEETS = (_sheet("Pictures", _CANVASES, COLUMNS, CELL), _sheet("Signs", _SIGNS, 3, 128))
+_SHEETS = (
+    _sheet("Pictures", _CANVASES, COLUMNS, CELL),
+    _sheet("Signs", _SIGNS, 3, 128),
+    _sheet("CellarSigns", _CELLAR_SIGNS, 3, 128),
+)
 
 
 def aspect(name):
