@@ -142,6 +142,20 @@ TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {
     EXPECT_FALSE(ShownMarker());
 }
 
+// The basement's plates are there from the start and do not draw the hints away from another route; solving them
+// does, and the hints then lead to what the fuse box needs, wherever it lies, before the box itself.
+TEST_F(Hints, OnceThePlatesAreSolvedTheyLeadThroughTheBasementsWayOut) {
+    Enter("4.House");
+    GoThrough("BasementDoor", "EntranceFromHouse");
+    Quests().OnQuestStarted.Subscribe(this, [this](const std::string& questID) { hinted.push_back(questID); });
+    Service<DataStorage::IRuntimeValueRegistry>().SetValue("TilesSolved", true);
+    bot.Step(2);
+    const std::vector<std::string> order = PlayOut();
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_THAT(std::vector(order.begin(), order.begin() + 4),
+                ElementsAre("FindTorchDead", "FindBattery", "FetchFuse", "RewireFuseBox"));
+}
+
 // Drawn through everything, a marker would stand over a capture, a cutscene or the pause menu.
 TEST_F(Hints, AMarkerIsPutAwayWhilePlayStops) {
     Enter("4.House");
