@@ -1,6 +1,6 @@
 """The ground floor of the house."""
 
-from math import cos, radians, sin
+from math import atan2, cos, degrees, hypot, radians, sin
 
 from kit import palette as p
 from kit.solids import block, box, cylinder, prism
@@ -137,6 +137,11 @@ def build_stairs(room):
             bullnose(tip - 0.03, front - 0.03, back, west - 0.02, top - 0.04, top + 0.002, p.OAK, 0.31),
         )
         room.at().solid((tip + 0.06, 0, front), (west, top, back), "Wood")
+        # Behind it, against the flight's side, feet meet a ramp as on the flight, and not a riser in the corner that
+        # whoever walks along the flight towards the foot would stick on.
+        half = (west - tip - 0.06) / 2
+        behind = room.at(west - half, back + GOING, SOUTH, top - STEP).moved(pitch=-degrees(atan2(STEP, GOING)))
+        behind.solid((-half, -0.2, 0), (half, 0, hypot(STEP, GOING)), "Wood")
     start = FOOT + len(FLARE) * GOING + 0.07
     climb = (TURN_HEIGHT - 0.18) / (south - FOOT + 0.04)
     post = room.at(west + 0.06, start, y=0.18 + climb * (start - FOOT + 0.04))
