@@ -243,5 +243,7 @@ def stairs(foot, width, rise, steps, floor_type, tread=p.OAK, body=p.WHITE, runn
             foot.show(block((-half * 0.6, y - step, z - 0.038), (half * 0.6, y + 0.012, z + depth), runner, 0.012))
     ramp = foot.moved(z=-going, pitch=-degrees(atan2(step, going)))
     ramp.solid((-half, -0.2, 0), (half, 0, hypot(rise, steps * going)), floor_type)
+    # The blocks that fill the space below the ramp stand back from its sides, so that whoever walks along an open side
+    # of the flight brushes one smooth face, and not the ends of blocks in line with it, which catch.
     for index in range(1, steps - 1, 2):
-        foot.solid((-half, 0, index * going), (half, index * step, length))
+        foot.solid((0.05 - half, 0, index * going), (half - 0.05, index * step, length))

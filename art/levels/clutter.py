@@ -23,6 +23,19 @@ def rug(name, length, width):
     return box((length + 0.08, 0.02, width), p.CREAM, bevel=0) + picture(name, length, width).turned(x=-90).at(y=0.014)
 
 
+def runner(low, high, along="z", ends=True):
+    """A runner on the floor between two corners, with a border along its sides and, if `ends`, across them."""
+    (x0, z0), (x1, z1) = low, high
+    layers = ((0, 0.008, p.shade(p.WINE, 0.65)), (0.06, 0.01, p.MUSTARD), (0.08, 0.012, p.WINE))
+    shape = None
+    for inset, height, colour in layers:
+        across, lengthwise = inset, inset * ends
+        dx, dz = (across, lengthwise) if along == "z" else (lengthwise, across)
+        layer = block((x0 + dx, 0, z0 + dz), (x1 - dx, height, z1 - dz), colour, 0)
+        shape = layer if shape is None else shape + layer
+    return shape
+
+
 def round_rug(radius, *colours):
     steps = enumerate(colours)
     return join(

@@ -1,6 +1,6 @@
 """The ground floor of the house."""
 
-from math import cos, radians, sin
+from math import atan2, cos, degrees, hypot, radians, sin
 
 from kit import palette as p
 from kit.solids import block, box, cylinder, prism
@@ -49,6 +49,8 @@ def build(level):
     archway(hall.west(2.2))
     archway(hall.east(2.2))
     archway(hall.north(7.6))
+    # Over the archway from the back hall, a plaque in the runners' colour shows that the stairs lie through it.
+    back_hall.south(7.6, 2.645).show(clutter.sign("SignStairsUp", 0.26))
     doorway(living.north(5), "DoorLivingRoom")
     doorway(bathroom.east(11), "DoorBathroom")
     doorway(laundry.west(11.2), "DoorLaundry")
@@ -91,7 +93,13 @@ def furnish_hall(room):
     room.south(6.95).put(furniture.bench(1.3, p.WALNUT, p.MUSTARD)).show(furniture.coat_hooks(p.DENIM, p.BRICK))
     room.south(6.95).show(clutter.row_of(clutter.shoes, [p.WHITE, p.BRICK, p.NAVY], 0.36).at(z=0.3))
     room.at(10.45, 0.6).show(clutter.plant(1.2, p.DENIM)).solid((-0.2, 0, -0.2), (0.45, 1, 0.2))
-    room.at(7.5, 5.6, EAST).show(clutter.rug("RedRug", 3.8, 1.5))
+    # A runner like the stairs' own leads from the back hall's archway down the hall and turns in to the foot of the
+    # stairs, which is out of sight from the back hall behind the quarter landing.
+    foot = FOOT + (len(FLARE) + 1) * GOING / 2  # the middle of the lowest step, which sweeps out furthest
+    room.at().show(
+        clutter.runner((7.09, foot - 0.51), (8.11, 8.88)),
+        clutter.runner((8.11, foot - 0.51), (TURN[0] - FLARE[0] + 0.15, foot + 0.51), "x", ends=False),
+    )
 
     console = room.west(5.2).put(furniture.cabinet(1.5, 0.85, 0.4, p.WALNUT, 3, 2)).mark("NoteHall", (0, 0.85, 0.22))
     console.show(clutter.poster("Mirror", 0.95, p.BRASS).at(y=1.7), clutter.flowers().at(0.55, 0.85, 0.2))
@@ -137,6 +145,11 @@ def build_stairs(room):
             bullnose(tip - 0.03, front - 0.03, back, west - 0.02, top - 0.04, top + 0.002, p.OAK, 0.31),
         )
         room.at().solid((tip + 0.06, 0, front), (west, top, back), "Wood")
+        # Behind it, against the flight's side, feet meet a ramp as on the flight, and not a riser in the corner that
+        # whoever walks along the flight towards the foot would stick on.
+        half = (west - tip - 0.06) / 2
+        behind = room.at(west - half, back + GOING, SOUTH, top - STEP).moved(pitch=-degrees(atan2(STEP, GOING)))
+        behind.solid((-half, -0.2, 0), (half, 0, hypot(STEP, GOING)), "Wood")
     start = FOOT + len(FLARE) * GOING + 0.07
     climb = (TURN_HEIGHT - 0.18) / (south - FOOT + 0.04)
     post = room.at(west + 0.06, start, y=0.18 + climb * (start - FOOT + 0.04))

@@ -415,6 +415,7 @@ _SIGNS = {
     "SignDumbbell": _sign(p.TEAL, _dumbbell),
     "SignMicrophone": _sign(p.PURPLE, _microphone),
     "SignStepsDown": _sign(p.SLATE, _steps_down),
+    "SignStairsUp": _sign(p.WINE, _steps_up),
 }
 # The basement's, on a sheet of their own. Its painted rooms have the colours of theirs on their lower walls.
 STORAGE_COLOUR, WORKSHOP_COLOUR, FUSE_ROOM_COLOUR = p.shade(p.MUSTARD, 0.85), "#5f8c80", p.DENIM
@@ -444,7 +445,7 @@ def _sheet(name, canvases, columns, cell):
 
 _SHEETS = (
     _sheet("Pictures", _CANVASES, COLUMNS, CELL),
-    _sheet("Signs", _SIGNS, 3, 128),
+    _sheet("Signs", _SIGNS, 4, 128),
     _sheet("CellarSigns", _CELLAR_SIGNS, 3, 128),
 )
 

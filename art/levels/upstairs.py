@@ -3,7 +3,7 @@
 from kit import palette as p
 from kit.solids import block, box, sphere
 from levels import clutter, fittings, furniture, lamps, materials, studio
-from levels.architecture import STOREY, Finish, Room, Style, doorway, railing, window
+from levels.architecture import STOREY, Finish, Room, Style, doorway, newel, railing, window
 from levels.downstairs import STAIRWELL, TURN, TURN_HEIGHT
 from levels.furniture import TABLE
 from levels.level import EAST, SOUTH, WEST
@@ -73,7 +73,9 @@ def furnish_landing(room):
         room.at().show(block((low[0], -0.46, low[1]), (high[0], 0.02, high[1]), p.WHITE))
     railing(room.at(west - 0.06, south - 0.06, EAST), east - west + 0.06)
     railing(room.at(west - 0.06, TURN[1] - 0.06, SOUTH), TURN[1] - south)
-    railing(room.at(TURN[0], north + 0.06, EAST), east - TURN[0])
+    # Over the quarter landing the banister is a panelled half wall, so that whoever comes up the flight meets a wall
+    # to turn from, and not the floor of the corridor behind balusters, close enough to look like the top of the stairs.
+    parapet(room.at(TURN[0], north + 0.06, EAST), east - TURN[0])
     # Lamps on the two newels either side of the head of the stairs mark the way down from both ends of the corridor.
     for x, z in ((west - 0.06, TURN[1] - 0.06), (TURN[0], north + 0.06)):
         lamps.newel_lamp(room.at(x, z, y=1.21))
@@ -101,8 +103,8 @@ def furnish_landing(room):
     # room's door past the head of the stairs to the rooms at the north end.
     middle, half = (TURN[1] + TURN[3]) / 2, 0.3 * (TURN[3] - TURN[1])
     room.at().show(
-        carpet((6.84, 1.7), (7.86, 11.6)),
-        carpet((7.86, middle - half), (west, middle + half), "x", ends=False),
+        clutter.runner((6.84, 1.7), (7.86, 11.6)),
+        clutter.runner((7.86, middle - half), (west, middle + half), "x", ends=False),
     )
     for z in (2.6, 10.6):
         lamps.ceiling_lamp(room.overhead(8.5, z), 4)
@@ -114,17 +116,11 @@ def furnish_landing(room):
     room.camera("CameraStairs", (7.5, 1.65, 8.6), (10.4, -1.4, 5.5))
 
 
-def carpet(low, high, along="z", ends=True):
-    """A runner on the floor between two corners, with a border along its sides and, if `ends`, across them."""
-    (x0, z0), (x1, z1) = low, high
-    layers = ((0, 0.008, p.shade(p.WINE, 0.65)), (0.06, 0.01, p.MUSTARD), (0.08, 0.012, p.WINE))
-    shape = None
-    for inset, height, colour in layers:
-        across, lengthwise = inset, inset * ends
-        dx, dz = (across, lengthwise) if along == "z" else (lengthwise, across)
-        layer = block((x0 + dx, 0, z0 + dz), (x1 - dx, height, z1 - dz), colour, 0)
-        shape = layer if shape is None else shape + layer
-    return shape
+def parapet(spot, length):
+    """A panelled half wall along the spot's +Z under a handrail, beginning with a newel, and colliding as a railing."""
+    panel = block((-0.05, 0.02, 0), (0.05, 0.93, length), p.WHITE, 0.006).made_of(materials.panelling)
+    handrail = block((-0.06, 0.93, 0), (0.06, 0.99, length), p.WALNUT, 0.018)
+    spot.show(panel, handrail, newel(1.3).at(y=-0.2)).solid((-0.05, 0, 0), (0.05, 1.05, length))
 
 
 def furnish_guest_room(room):

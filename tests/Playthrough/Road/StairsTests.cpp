@@ -50,7 +50,7 @@ TEST_P(Stairs, TakeAPlayerBetweenTheFloorsWithoutASnag) {
 // west from there up to the landing's corridor, which the banister leads along to a newel at their south side. They are
 // open to the corridor and to the floor north of them, where the banister round the well begins with a newel beside
 // the quarter landing. Downstairs the first two steps sweep out westwards into the hall, round the foot of the
-// banister, which begins on the third.
+// banister, which begins on the third, and whoever comes along the flight's side from the back hall walks onto them.
 const auto OnTheGroundFloor = [](Vec3 at) { return at.y < 0.05f && at.z < 3.4f; };
 const auto InTheHallsMiddle = [](Vec3 at) { return at.y < 0.05f && at.x < 8.1f; };
 const auto OnTheQuarterLanding = [](Vec3 at) { return at.y < 2.8f && at.y > 2.5f && at.x > 9.3f; };
@@ -106,6 +106,13 @@ INSTANTIATE_TEST_SUITE_P(House, Stairs,
                                                 {6.5f, 1.2f, 3.6f},
                                                 InTheHallsMiddle,
                                                 3.2f},
+                                           Walk{"AlongTheFlightsSideOverTheSweptSteps",
+                                                {8.9f, 0, 6.6f},
+                                                175,
+                                                [](Vec3 at) { return at.z < 3.4f; },
+                                                {6.5f, 1.2f, 3},
+                                                InTheHallsMiddle,
+                                                2.5f},
                                            Walk{"UpFromTheHallOverTheSweptSteps",
                                                 {7.2f, 0, 3.65f},
                                                 90,
