@@ -1,5 +1,7 @@
 #include "CodeBase/GameplayFeatures/FeatureState.h"
 
+#include "Engine/Cinematics/VirtualCamera.h"
+
 namespace CodeBase::GameplayFeatures {
 
 void FeatureState::Init(Flow::IStateMachine& stateMachine) {
@@ -15,16 +17,27 @@ Task<> FeatureState::Enter() {
         return {};
     }
     _updateSystem.Start();
-    _cursor.ShowCursor();
-    _view.Show();
-    _view.View().OnLeave.Subscribe(&_service, &FeatureService::CancelFeature);
     _raycaster.SetActiveLockedCursorRaycaster(false);
-    if (_service.Component()->AddFeatureHint())
-        _view.ShowHint(_service.Component()->FeatureHint());
+    _invitation = Invite();
     return {};
 }
 
+// A press lands nowhere while the view still glides in to the mini-game, so the cursor, the way out and the hint
+// that ask for one wait until it has arrived.
+Task<> FeatureState::Invite() {
+    if (CameraBrain::IsMainViewBlending()) {
+        _cursor.HideCursor();
+        co_await WaitWhile(&CameraBrain::IsMainViewBlending);
+    }
+    _cursor.ShowCursor();
+    _view.Show();
+    _view.View().OnLeave.Subscribe(&_service, &FeatureService::CancelFeature);
+    if (_service.Component()->AddFeatureHint())
+        _view.ShowHint(_service.Component()->FeatureHint());
+}
+
 Task<> FeatureState::Exit() {
+    _invitation.Cancel();
     _service.Cleanup();
     _raycaster.SetActiveLockedCursorRaycaster(true);
     _updateSystem.Stop();

@@ -23,6 +23,8 @@ public:
 
 private:
     void ChangeState(bool state) { state ? _stateMachine->Enter<FeatureState>() : _stateMachine->Exit<FeatureState>(); }
+    /// Shows the cursor and the panel once the view has come to the mini-game.
+    Task<> Invite();
 
     Flow::IUpdateSystem& _updateSystem;
     Input::ICursorProvider& _cursor;
@@ -30,6 +32,7 @@ private:
     FeatureService& _service;
     Player::ILockedCursorRaycaster& _raycaster;
     Ref<Flow::IStateMachine> _stateMachine;
+    Task<> _invitation;
 };
 
 } // namespace CodeBase::GameplayFeatures

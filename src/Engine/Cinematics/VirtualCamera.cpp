@@ -68,6 +68,12 @@ void CameraBrain::OnDisable() {
     _hasShown = false;
 }
 
+bool CameraBrain::IsMainViewBlending() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<CameraBrain> brain = camera ? camera->Owner().GetComponent<CameraBrain>() : nullptr;
+    return brain && brain->IsBlending();
+}
+
 void CameraBrain::Show(VirtualCamera& camera, const CameraState& state, std::optional<float> blendTime) {
     if (_live.Get() != &camera) {
         // A camera that is gone went with its level, and there is nothing to glide away from.

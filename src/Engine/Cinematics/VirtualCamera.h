@@ -71,6 +71,8 @@ class CameraBrain : public Component {
 public:
     Ref<VirtualCamera> LiveCamera() const { return _live; }
     bool IsBlending() const { return _blendElapsed < _blendTime; }
+    /// Whether the view of the main camera is still on its way from one virtual camera to the next.
+    static bool IsMainViewBlending();
 
 private:
     friend class CameraStage;

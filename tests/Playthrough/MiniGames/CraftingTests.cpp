@@ -43,6 +43,19 @@ TEST_P(CraftingTest, OnlyTheRecipeMakesTheSauceAndAWrongMixMustBeThrownOut) {
     EXPECT_FALSE(Find("RecipeView").IsActiveSelf());
 }
 
+TEST_P(CraftingTest, TheFirstDragCountsAsSoonAsTheBenchAsksForIt) {
+    Play("4.House");
+    bot.Use("Sauce/Cover");
+    // A drag made the moment that the hint and the cursor show is not lost to the view still gliding in.
+    bot.WaitUntil("the bench's hint", [] {
+        const Ref<SceneObject> hint = Shown("FeatureView", "SafeArea/HintPlate");
+        return hint && hint->IsActiveInHierarchy();
+    });
+    EXPECT_TRUE(Application::IsMobile() || !Cursor::IsLocked());
+    Add({"Tomato"});
+    EXPECT_EQ(DigitsIn("RecipeView", "TomatoRow/Count"), "1");
+}
+
 TEST_P(CraftingTest, NeitherASecondFingerNorLeavingInMidDragLosesARung) {
     Play("Yard");
     Service<DataStorage::IRuntimeValueRegistry>().SetValue("ShedUnlocked", true);

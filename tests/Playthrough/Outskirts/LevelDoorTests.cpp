@@ -17,31 +17,53 @@ TEST_F(OutskirtsTest, DoorsLeadFromTheYardThroughTheHouseToTheBasementAndBack) {
     EXPECT_TRUE(FindObject("PenaltySpot"));
 }
 
-class CaughtOutsideTest : public OutskirtsTest, public testing::WithParamInterface<const char*> {};
+class CaughtTest : public OutskirtsTest {
+protected:
+    static constexpr int Hard = 3;
 
-TEST_P(CaughtOutsideTest, VantorCatchesThePlayerUntilTheGameIsOver) {
-    constexpr int Hard = 3;
-    Enter(GetParam(), Hard);
-    const auto lives = [] { return Service<Gameplay::CaptureSystem>().LifeCount(); };
-    struct Caught {};
-    for (const int left : {1, 0}) {
+    /// Walks at Vantor until he has caught the player, and waits until the capture has played out.
+    void GetCaught() {
+        const auto lives = [] { return Service<Gameplay::CaptureSystem>().LifeCount(); };
+        const int before = lives();
+        struct Caught {};
         bot.onFrame = [&] {
-            if (lives() == left)
+            if (lives() < before)
                 throw Caught();
         };
         EXPECT_THROW(for (int chase = 0; chase < 10; ++chase) bot.WalkTo("Vantor"), Caught);
         bot.onFrame = nullptr;
         bot.Halt();
         bot.Wait(8);
-        if (left > 0)
-            EXPECT_LT(glm::distance(bot.Position(), Find("EntranceFromHouse").Position()), 0.1f);
     }
+
+    bool IsPutBack() const { return glm::distance(bot.Position(), Find("EntranceFromHouse").Position()) < 0.1f; }
+};
+
+class CaughtOutsideTest : public CaughtTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CaughtOutsideTest, VantorCatchesThePlayerUntilTheGameIsOver) {
+    Enter(GetParam(), Hard);
+    GetCaught();
+    EXPECT_TRUE(IsPutBack());
+    GetCaught();
     bot.Press("CaptureView/GiveUp");
     bot.Wait(4);
     bot.WaitUntil("the ending's panel", [] { return Bot::Target("EndingView").object->IsActiveSelf(); }, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CaughtOutsideTest, testing::Values("Yard", "Basement"));
+
+TEST_F(CaughtTest, ACaptureTakesTheCarriedBoxBackToItsStack) {
+    Enter("Basement", Hard);
+    const Vec3 stacked = Find("Box1").Position();
+    bot.Use("FullPallet");
+    ASSERT_EQ(Find("Box1").Parent()->Name(), "Carry");
+    GetCaught();
+    ASSERT_TRUE(IsPutBack());
+    EXPECT_EQ(Find("Box1").Parent()->Name(), "FullPallet");
+    EXPECT_LT(glm::distance(Find("Box1").Position(), stacked), 0.01f);
+    EXPECT_EQ(Find<Text>("FullPallet/Counter").GetText(), "3/3");
+}
 
 } // namespace
 } // namespace CodeBase::Testing

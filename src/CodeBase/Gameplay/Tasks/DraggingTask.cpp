@@ -1,3 +1,4 @@
+#include "CodeBase/Gameplay/Capture/CaptureSystem.h"
 #include "CodeBase/Gameplay/Tasks/TaskComponent.h"
 #include "Engine/UI/Pointer.h"
 #include "Engine/UI/Text.h"
@@ -11,6 +12,7 @@ public:
     static void Describe(Type<BoxSlot>& type) { type.Base<Component>().Field("box", &BoxSlot::box); }
 
     bool IsEmpty() const { return !box; }
+    bool IsHomeOf(const SceneObject& value) const { return _boxReference.Get() == &value; }
 
     Ref<SceneObject> GetBox() {
         box = nullptr;
@@ -79,6 +81,15 @@ public:
         UpdateCounter();
     }
 
+    /// The box goes back to the slot that it came from.
+    void PutBack(SceneObject& box) const {
+        if (const auto home =
+                std::ranges::find_if(slots, [&](const Ref<BoxSlot>& slot) { return slot->IsHomeOf(box); });
+            home != slots.end())
+            (*home)->SetBox(box);
+        UpdateCounter();
+    }
+
     void ResetContainer() const {
         for (const Ref<BoxSlot>& slot : slots)
             slot->ResetSlot();
@@ -115,7 +126,8 @@ public:
     static void Describe(Type<DraggingTask>& type) {
         type.Base<TaskComponent>()
             .Field("startContainer", &DraggingTask::startContainer)
-            .Field("endContainer", &DraggingTask::endContainer);
+            .Field("endContainer", &DraggingTask::endContainer)
+            .Inject(&DraggingTask::ListenForCaptures);
     }
 
     void CompleteTask() override {
@@ -128,6 +140,11 @@ public:
     }
 
 private:
+    void ListenForCaptures(CaptureSystem& captures) {
+        captures.OnPlayerCaught.Unsubscribe(this);
+        captures.OnPlayerCaught.Subscribe(this, &DraggingTask::PutBack);
+    }
+
     void OnCreate() override {
         startContainer->OnClicked.Subscribe(this, &DraggingTask::PickUp);
         endContainer->OnClicked.Subscribe(this, &DraggingTask::Drop);
@@ -161,6 +178,13 @@ private:
         endContainer->SetBox(*box);
         if (!startContainer->HasBox())
             CompleteTask();
+    }
+
+    /// A capture puts the player back far from the stacks, and the box that they carried back on the stack that it
+    /// was taken from, to be carried again.
+    void PutBack() {
+        if (const Ref<SceneObject> box = Release(*startContainer))
+            startContainer->PutBack(*box);
     }
 
     /// Takes the carried box, if there is one, off the player and back into the level.
