@@ -105,7 +105,9 @@ def furnish_cellar(room):
     room.at(2.6, 0.55).put(clutter.barrel(p.WALNUT))
     room.at(6.4, 0.6, 10).put(clutter.crate()).mark("SpotBattery4", (0, 0.7, 0))
     room.north(5.9).mark("ClosetCellar", (0, 0, 0.43))
-    room.west(5.2).put(furniture.cabinet(1.1, 0.85, colour=p.SAGE)).mark("NoteCellar", (0, 0.85, 0.25))
+    # The one lamp that works down here lights the electrician's note, which tells of the way out.
+    cabinet = room.west(5.2).put(furniture.cabinet(1.1, 0.85, colour=p.SAGE)).mark("NoteCellar", (0.12, 0.85, 0.25))
+    lamps.table_lamp(cabinet.moved(-0.36, 0.85, 0.16), p.MUSTARD)
     pipes(room.north(3.5, 2.9), 7)
     room.at(6.9, 0.5, SOUTH, room.height).show(clutter.cobweb(0.9))
     dead_bulb(room.overhead(4.3, 3.6))
