@@ -163,7 +163,9 @@ class SignalTrack : public TrackOf<SignalTrackClip> {};
 } // namespace
 
 void RegisterCinematics(Runtime& runtime) {
-    runtime.Types().Add<VirtualCamera, NoiseChannel, CameraBrain, Spline, SplineDolly, Timeline, TimelinePlayer>();
+    runtime.Types()
+        .Add<VirtualCamera, CameraClearance, NoiseChannel, CameraBrain, Spline, SplineDolly, Timeline,
+             TimelinePlayer>();
     runtime.Types().Add<AnimationTrack, CameraTrack, ActivationTrack, AudioTrack, SignalTrack>();
     runtime.Get<CameraStage>();
 }

@@ -4,6 +4,7 @@
 #include "Engine/Cinematics/Spline.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
 
 namespace Engine {
@@ -38,9 +39,47 @@ CameraState VirtualCamera::UpdateState() {
         object.LookAt(lookAt->Position());
 
     CameraState state{object.Position(), object.Rotation(), fieldOfView};
+    if (const Ref<CameraClearance> clearance = object.GetComponent<CameraClearance>();
+        clearance && clearance->IsEnabled()) {
+        state.position = clearance->Clear(state.position);
+        if (lookAt)
+            state.rotation = LookRotation(lookAt->Position() - state.position);
+    }
     if (const Ref<NoiseChannel> noise = object.GetComponent<NoiseChannel>(); noise && noise->IsEnabled())
         state.position += state.rotation * noise->PositionCorrection();
     return state;
+}
+
+void CameraClearance::Describe(Type<CameraClearance>& type) {
+    type.Base<Component>()
+        .Field("pivot", &CameraClearance::pivot)
+        .Field("radius", &CameraClearance::radius)
+        .Field("easeOutTime", &CameraClearance::easeOutTime)
+        .Check([](const CameraClearance& clearance) {
+            if (!(clearance.radius > 0) || !(clearance.easeOutTime >= 0))
+                throw Error("A camera's clearance needs a radius above zero and an easing time of zero or more");
+        });
+}
+
+Vec3 CameraClearance::Clear(Vec3 wanted) {
+    if (!pivot)
+        return wanted;
+    const Vec3 from = pivot->Position();
+    const float length = glm::distance(from, wanted);
+    if (length < 1e-4f)
+        return wanted;
+    const Ref<Rigidbody> own = pivot->GetComponentInParent<Rigidbody>();
+    float clear = length;
+    for (const RaycastHit& hit : Physics::SphereCastAll({from, wanted - from}, radius, length,
+                                                        Physics::CollidingLayers(pivot->GetLayer()), Triggers::Ignore))
+        if (!own || hit.collider->AttachedRigidbody() != own) {
+            clear = hit.distance;
+            break;
+        }
+    // In at once, or it would see through the wall for a while; out again gently, or it would jump.
+    const float back = easeOutTime > 0 ? 1 - std::exp(-Time::Delta() / easeOutTime) : 1;
+    _distance = std::min(clear, _distance ? Lerp(*_distance, clear, back) : clear);
+    return Lerp(from, wanted, *_distance / length);
 }
 
 void NoiseChannel::Describe(Type<NoiseChannel>& type) {

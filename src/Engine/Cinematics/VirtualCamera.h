@@ -66,6 +66,26 @@ private:
     float _gain = 0;
 };
 
+/// Pulls the virtual camera on the same object in towards its pivot when something solid stands between them, so
+/// that it never looks from inside a wall, and lets it back out gently once the way is clear. What counts is what
+/// the pivot's layer collides with, apart from the body that the pivot rides on.
+class CameraClearance : public Component {
+public:
+    static void Describe(Type<CameraClearance>& type);
+
+    /// Where the camera may stand on the way from the pivot to the place that it wants.
+    Vec3 Clear(Vec3 wanted);
+
+private:
+    void OnEnable() override { _distance.reset(); }
+
+    Ref<SceneObject> pivot;
+    float radius = 0.15f;     ///< How near the camera comes to a surface: the corners of its near plane lie within.
+    float easeOutTime = 0.3f; ///< Seconds to go most of the way back out.
+
+    std::optional<float> _distance; ///< From the pivot, as last shown.
+};
+
 /// Makes the `Camera` on the same object show the live virtual camera, and blends from one to the next.
 class CameraBrain : public Component {
 public:

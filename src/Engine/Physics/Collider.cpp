@@ -42,6 +42,71 @@ std::optional<RaycastHit> IntersectCapsule(const Ray& ray, float maxDistance, fl
     return RaycastHit{.normal = Normalized(fromAxis(ray.At(*nearest))), .distance = *nearest};
 }
 
+/// Where a line is inside something, in lengths of its direction along it from its origin.
+struct Span {
+    float near = std::numeric_limits<float>::infinity();
+    float far = -std::numeric_limits<float>::infinity();
+
+    static constexpr Span Everywhere() {
+        return {-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    }
+
+    bool IsEmpty() const { return near > far; }
+    Span Within(Span other) const { return {std::max(near, other.near), std::min(far, other.far)}; }
+    /// Only for two spans of one convex shape, which overlap or touch when both are there.
+    Span Joined(Span other) const {
+        return other.IsEmpty() ? *this : IsEmpty() ? other : Span{std::min(near, other.near), std::max(far, other.far)};
+    }
+};
+
+/// Between -`half` and `half` along one axis.
+Span SlabSpan(float origin, float direction, float half) {
+    if (direction == 0)
+        return std::abs(origin) <= half ? Span::Everywhere() : Span{};
+    const float a = (-half - origin) / direction;
+    const float b = (half - origin) / direction;
+    return {std::min(a, b), std::max(a, b)};
+}
+
+Span DiscSpan(Vec2 origin, Vec2 direction, float radius) {
+    const float a = glm::dot(direction, direction);
+    const float b = glm::dot(origin, direction);
+    const float c = glm::dot(origin, origin) - radius * radius;
+    if (a == 0)
+        return c <= 0 ? Span::Everywhere() : Span{};
+    if (b * b < a * c)
+        return {};
+    const float root = std::sqrt(b * b - a * c);
+    return {(-b - root) / a, (-b + root) / a};
+}
+
+/// A box around the origin whose edges along Y are rounded by `radius`: as seen from above, two crossed
+/// rectangles and a disc at each corner.
+std::optional<RaycastHit> IntersectRoundedBox(const Ray& ray, float maxDistance, Vec3 half, float radius) {
+    const Vec2 origin(ray.origin.x, ray.origin.z);
+    const Vec2 direction(ray.direction.x, ray.direction.z);
+    const Vec2 inner = Vec2(half.x, half.z) - radius;
+    Span across = SlabSpan(origin.x, direction.x, half.x).Within(SlabSpan(origin.y, direction.y, inner.y));
+    across = across.Joined(SlabSpan(origin.x, direction.x, inner.x).Within(SlabSpan(origin.y, direction.y, half.z)));
+    for (const Vec2& corner : {inner, -inner, Vec2(inner.x, -inner.y), Vec2(-inner.x, inner.y)})
+        across = across.Joined(DiscSpan(origin - corner, direction, radius));
+    const Span upright = SlabSpan(ray.origin.y, ray.direction.y, half.y);
+    const Span inside = across.Within(upright);
+    // A ray that starts inside misses; one that starts on the surface and goes in hits it at once.
+    if (inside.IsEmpty() || inside.near < 0 || inside.near > maxDistance)
+        return {};
+    const Vec3 point = ray.At(inside.near);
+    RaycastHit hit{.distance = inside.near};
+    if (upright.near >= across.near) {
+        hit.normal.y = point.y < 0 ? -1 : 1;
+    } else {
+        const Vec2 flat(point.x, point.z);
+        const Vec2 outward = Normalized(flat - glm::clamp(flat, -inner, inner));
+        hit.normal = {outward.x, 0, outward.y};
+    }
+    return hit;
+}
+
 } // namespace
 
 void Collider::Describe(Type<Collider>& type) {
@@ -123,7 +188,12 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
     type.Base<Collider>()
         .Field("center", &BoxCollider::center)
         .Field("size", &BoxCollider::size)
-        .Check([](const BoxCollider& box) { RequirePositive(box.size, "size"); });
+        .Field("cornerRadius", &BoxCollider::cornerRadius)
+        .Check([](const BoxCollider& box) {
+            RequirePositive(box.size, "size");
+            if (!(box.cornerRadius >= 0) || 2 * box.cornerRadius > std::min(box.size.x, box.size.z))
+                throw Error("A box's corner radius must lie between zero and half its width and length");
+        });
 }
 
 void BoxCollider::SetBox(Vec3 newCenter, Vec3 newSize) {
@@ -139,13 +209,40 @@ Bounds BoxCollider::ShapeBounds() const {
     return {-half, half};
 }
 
+float BoxCollider::CornerRadius() const {
+    const Vec3 half = ShapeBounds().max;
+    const Vec3 scale = Scale();
+    return std::min({cornerRadius * std::min(scale.x, scale.z), half.x, half.z});
+}
+
 std::shared_ptr<btCollisionShape> BoxCollider::MakeShape() const {
-    auto shape = std::make_shared<btBoxShape>(ToBullet(ShapeBounds().max));
-    shape->setMargin(std::min(ShapeMargin, shape->getMargin()));
+    const Vec3 half = ShapeBounds().max;
+    const float radius = CornerRadius();
+    if (radius <= ShapeMargin) {
+        auto shape = std::make_shared<btBoxShape>(ToBullet(half));
+        shape->setMargin(std::min(ShapeMargin, shape->getMargin()));
+        return shape;
+    }
+    // Each rounded edge is a fan of flat faces, whose corners lie on the round; the margin goes round them all.
+    constexpr int FacesToAnEdge = 8;
+    const Vec3 inner = half - Vec3(radius, ShapeMargin, radius);
+    auto shape = std::make_shared<btConvexHullShape>();
+    shape->setMargin(ShapeMargin);
+    for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)})
+        for (int step = 0; step <= FacesToAnEdge; ++step) {
+            const float angle = Pi / 2 * static_cast<float>(step) / FacesToAnEdge;
+            const Vec2 round =
+                side * (Vec2(inner.x, inner.z) + (radius - ShapeMargin) * Vec2(std::cos(angle), std::sin(angle)));
+            for (const float y : {-inner.y, inner.y})
+                shape->addPoint({round.x, y, round.y}, false);
+        }
+    shape->recalcLocalAabb();
     return shape;
 }
 
 std::optional<RaycastHit> BoxCollider::Intersect(const Ray& localRay, float maxDistance) const {
+    if (const float radius = CornerRadius(); radius > ShapeMargin)
+        return IntersectRoundedBox(localRay, maxDistance, ShapeBounds().max, radius);
     const Bounds box = ShapeBounds();
     const std::optional<float> distance = box.Intersect(localRay);
     if (!distance || *distance > maxDistance)

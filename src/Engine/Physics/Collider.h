@@ -69,6 +69,7 @@ private:
     std::unique_ptr<ColliderProxy> _proxy;
 };
 
+/// Its four edges along Y may be rounded, as a toy's bumper, so that what it meets at a corner glances off.
 class BoxCollider : public Collider {
 public:
     static void Describe(Type<BoxCollider>& type);
@@ -82,9 +83,12 @@ private:
     Bounds ShapeBounds() const override;
     std::shared_ptr<btCollisionShape> MakeShape() const override;
     std::optional<RaycastHit> Intersect(const Ray& localRay, float maxDistance) const override;
+    /// In metres, and at most half the box's width or length.
+    float CornerRadius() const;
 
     Vec3 center{0};
     Vec3 size{1};
+    float cornerRadius = 0;
 };
 
 class SphereCollider : public Collider {

@@ -50,6 +50,40 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, L
     return hits;
 }
 
+std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask mask,
+                                               Triggers triggers) {
+    const Ray unit{ray.origin, Normalized(ray.direction)};
+    const float length = std::min(maxDistance, FarthestRay);
+    std::vector<RaycastHit> hits;
+    if (!(length > 0) || !(radius > 0) || unit.direction == Vec3(0) || !IsFinite(unit.At(length)))
+        return hits;
+    btSphereShape ball(radius);
+    const btTransform from = ToBullet(unit.origin, Quat());
+    const btTransform to = ToBullet(unit.At(length), Quat());
+    btCollisionObject start;
+    start.setCollisionShape(&ball);
+    start.setWorldTransform(from);
+    const Bounds swept{glm::min(unit.origin, unit.At(length)) - radius,
+                       glm::max(unit.origin, unit.At(length)) + radius};
+
+    auto& world = Subsystem<PhysicsWorld>();
+    for (ColliderProxy* proxy : world.Near(swept)) {
+        if (!Accepts(*proxy, mask, triggers) || proxy->isCharacter || world.Overlap(start, proxy->object))
+            continue;
+        btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
+        btCollisionWorld::objectQuerySingle(&ball, from, to, &proxy->object, proxy->shape.get(),
+                                            proxy->object.getWorldTransform(), result, 0);
+        if (!result.hasHit())
+            continue;
+        const RaycastHit hit{.collider = proxy->collider,
+                             .point = FromBullet(result.m_hitPointWorld),
+                             .normal = Normalized(FromBullet(result.m_hitNormalWorld)),
+                             .distance = result.m_closestHitFraction * length};
+        hits.insert(std::ranges::upper_bound(hits, hit.distance, {}, &RaycastHit::distance), hit);
+    }
+    return hits;
+}
+
 RefList<Collider> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask, Triggers triggers) {
     btSphereShape sphere(std::max(radius, 0.0f));
     RefList<Collider> found;
@@ -67,6 +101,10 @@ bool Physics::CheckCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask, Tri
 
 void Physics::IgnoreLayerCollision(Layer a, Layer b) {
     Subsystem<PhysicsWorld>().IgnoreLayers(a, b);
+}
+
+LayerMask Physics::CollidingLayers(Layer layer) {
+    return Subsystem<PhysicsWorld>().LayersMeeting(layer);
 }
 
 int Physics::SceneRevision() {

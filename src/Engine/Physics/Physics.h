@@ -28,6 +28,11 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Unlimited,
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited, LayerMask mask = DefaultLayers,
                                    Triggers triggers = Triggers::Hit);
 
+/// One hit for each collider that a ball meets as it moves along the ray, nearest first: the distance is how far its
+/// centre has come, the point where it touches. A ball does not hit a collider that it starts in, nor a character.
+std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = Unlimited,
+                                      LayerMask mask = DefaultLayers, Triggers triggers = Triggers::Hit);
+
 /// The colliders that reach into a sphere, oldest first.
 RefList<Collider> OverlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::All(),
                                 Triggers triggers = Triggers::Hit);
@@ -36,6 +41,8 @@ bool CheckCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask = DefaultLaye
 
 /// Colliders on these two layers neither collide nor trigger each other. Queries are not affected.
 void IgnoreLayerCollision(Layer a, Layer b);
+/// The layers whose colliders those on this one collide with.
+LayerMask CollidingLayers(Layer layer);
 
 /// Changes when a scene with colliders comes or goes.
 int SceneRevision();

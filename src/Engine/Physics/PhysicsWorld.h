@@ -30,6 +30,7 @@ public:
 
     void IgnoreLayers(Layer a, Layer b);
     bool LayersMeet(Layer a, Layer b) const { return !_ignored[a.index].Contains(b); }
+    LayerMask LayersMeeting(Layer layer) const { return {~_ignored[layer.index].bits}; }
 
     /// The colliders whose bounds reach into the box or lie on the ray, oldest first.
     Colliders Near(const Bounds& bounds);

@@ -62,6 +62,33 @@ TEST_F(CinematicsTest, TheHeadBobDipsAtItsRateAndRestsAtNoGain) {
     EXPECT_EQ(View(), Vec3(0, 2, 0));
 }
 
+TEST_F(CinematicsTest, AChaseCameraComesInFrontOfAWallAndEasesBackOutWhenItGoes) {
+    LoadObjects(R"([
+        {"name": "Car", "position": [20, 0, 0],
+         "components": {"Rigidbody": {"isKinematic": true}, "BoxCollider": {"center": [0, 0.5, -1]}},
+         "children": [{"name": "Pivot", "position": [0, 1, 0]}, {"name": "Ahead", "position": [0, 0, 2]},
+                      {"name": "Chase", "position": [0, 1.5, -3], "components": {
+                          "VirtualCamera": {"priority": 30, "lookAt": "Ahead", "blendTime": 0},
+                          "CameraClearance": {"pivot": "Pivot", "radius": 0.2, "easeOutTime": 0.2}}}]},
+        {"name": "Wall", "position": [20, 1, -2], "components": {"BoxCollider": {"size": [4, 4, 0.2]}}}])");
+    Step();
+    // On the line from the pivot to where it would be, as far as the wall lets it come; the car's own tail is no wall.
+    const Vec3 wanted(20, 1.5f, -3);
+    const Vec3 pivot(20, 1, 0);
+    EXPECT_NEAR(View().z, -1.9f + 0.2f, 0.01f);
+    EXPECT_LT(glm::length(glm::cross(View() - pivot, wanted - pivot)), 1e-3f);
+    EXPECT_LT(Angle(Find("Screen").Forward(), Find("Ahead").Position() - View()), 0.1f);
+
+    Find("Wall").SetActive(false);
+    Step();
+    EXPECT_GT(View().z, -2.3f);
+    Run(1.5f);
+    EXPECT_LT(glm::distance(View(), wanted), 0.01f);
+    Find("Wall").SetActive(true);
+    Step();
+    EXPECT_GT(View().z, -1.75f);
+}
+
 TEST_F(CinematicsTest, ASplineIsMeasuredByLength) {
     const SplinePoint middle = Find<Spline>("Rail").Evaluate(0.5f);
     EXPECT_LT(glm::distance(middle.position, Vec3(10, 0, 5)), 0.02f);

@@ -63,6 +63,42 @@ TEST_F(PhysicsTest, QueriesRespectShapesLayersTriggersAndMoves) {
     EXPECT_EQ(NameOf(Physics::Raycast(ray)), "Crate");
 }
 
+TEST_F(PhysicsTest, ARoundedBoxIsMetOnItsRound) {
+    LoadObjects(R"([
+        {"name": "Drum", "position": [0, 1, 10], "components": {"BoxCollider": {"size": [2, 1, 2], "cornerRadius": 0.5}}}])");
+    const RaycastHit side = Physics::Raycast({{3, 1, 10.9f}, -Axis::Right}).value();
+    EXPECT_NEAR(side.distance, 2.2f, 1e-4f);
+    EXPECT_LT(glm::distance(side.normal, Vec3(0.6f, 0, 0.8f)), 1e-4f);
+    EXPECT_NEAR(Physics::Raycast({{0.8f, 3, 10.8f}, -Axis::Up}).value().distance, 1.5f, 1e-4f);
+    EXPECT_EQ(NameOf(Physics::Raycast({{0.9f, 3, 10.9f}, -Axis::Up}, 2)), "");
+    EXPECT_EQ(NameOf(Physics::Raycast({{0, 1, 10}, Axis::Right})), "");
+
+    // A crate that slides into the round is turned aside, where a sharp corner would have been a wall to it.
+    LoadObjects(R"([{"name": "Crate", "position": [-3, 1, 10.8], "components": {"BoxCollider": {"size": 0.3},
+                     "Rigidbody": {"useGravity": false}}}])");
+    Find<Rigidbody>("Crate").SetVelocity({2, 0, 0});
+    Run(1.5f);
+    EXPECT_GT(Find("Crate").Position().z, 11.2f);
+}
+
+TEST_F(PhysicsTest, ABallIsCastUpToWhatItWouldTouch) {
+    LoadObjects(R"([
+        {"name": "Post", "position": [0.25, 1, 2], "components": {"BoxCollider": {"size": 0.2}}},
+        {"name": "Walker", "position": [0, 1, 3], "components": {"CharacterController": {"radius": 0.2}}},
+        {"name": "Wall", "position": [0, 1, 5], "components": {"BoxCollider": {"size": [4, 2, 0.2]}}}])");
+    // The post is beside the ray and the walker in its way, but only the wall stops the ball as it would stop a body.
+    EXPECT_EQ(NameOf(Physics::Raycast({{0, 1, 0}, Axis::Forward})), "Walker");
+    const std::vector<RaycastHit> hits = Physics::SphereCastAll({{0, 1, 0}, Axis::Forward}, 0.3f, 20);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(NameOf(hits[0]), "Post");
+    EXPECT_NEAR(hits[0].distance, 1.9f - std::sqrt(0.3f * 0.3f - 0.15f * 0.15f), 0.01f);
+    EXPECT_EQ(NameOf(hits[1]), "Wall");
+    EXPECT_NEAR(hits[1].distance, 4.6f, 0.01f);
+    EXPECT_LT(glm::distance(hits[1].point, Vec3(0, 1, 4.9f)), 0.01f);
+    EXPECT_LT(glm::distance(hits[1].normal, -Axis::Forward), 1e-3f);
+    EXPECT_TRUE(Physics::SphereCastAll({{0, 1, 4.8f}, -Axis::Forward}, 0.3f, 2).empty());
+}
+
 TEST_F(PhysicsTest, AMeshGivesTextureCoordinatesAndStopsACharacter) {
     GetRuntime().Types().Add<Mesh>();
     LoadObjects(R"([
