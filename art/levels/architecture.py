@@ -229,8 +229,9 @@ def railing(spot, length, rise=0):
         spot.solid((-0.05, 0, 0), (0.05, 1.05, length))
 
 
-def stairs(foot, width, rise, steps, floor_type, tread=p.OAK, body=p.WHITE, runner=None, going=0.28):
-    """A flight climbing along the spot's +Z from its first riser. Feet meet a ramp laid over the steps' noses."""
+def stairs(foot, width, rise, steps, floor_type, tread=p.OAK, body=p.WHITE, runner=None, going=0.28, nosing=None):
+    """A flight climbing along the spot's +Z from its first riser. Feet meet a ramp laid over the steps' noses,
+    which `nosing` paints with a stripe, as in a cellar or a workshop."""
     step, half, length = rise / steps, width / 2, (steps - 1) * going
     outline = [(z * going, y * step - 0.02) for i in range(steps - 1) for z, y in ((i, i + 1), (i + 1, i + 1))]
     outline = [(0, -0.02), *outline, (length, rise - 0.02), (length + 0.02, rise - 0.02), (length + 0.02, -0.02)]
@@ -241,6 +242,8 @@ def stairs(foot, width, rise, steps, floor_type, tread=p.OAK, body=p.WHITE, runn
         foot.show(block((-half - 0.02, y - 0.04, z - 0.03), (half + 0.02, y + 0.002, z + depth), tread))
         if runner:
             foot.show(block((-half * 0.6, y - step, z - 0.038), (half * 0.6, y + 0.012, z + depth), runner, 0.012))
+        if nosing:
+            foot.show(block((-half - 0.02, y - 0.038, z - 0.032), (half + 0.02, y + 0.004, z + 0.05), nosing, 0))
     ramp = foot.moved(z=-going, pitch=-degrees(atan2(step, going)))
     ramp.solid((-half, -0.2, 0), (half, 0, hypot(rise, steps * going)), floor_type)
     # The blocks that fill the space below the ramp stand back from its sides, so that whoever walks along an open side

@@ -97,7 +97,7 @@ def furnish_cellar(room):
     room.at().show(block((0, 0, 0), (2.1, rise, 2.1), p.STONE).made_of(materials.bricks)).solid(
         (0, 0, 0), (2.1, rise, 2.1), "Stone"
     )
-    stairs(room.at(1.1, 3.22, SOUTH), 2, rise, 5, "Wood", body=p.WALNUT)
+    stairs(room.at(1.1, 3.22, SOUTH), 2, rise, 5, "Wood", body=p.WALNUT, nosing=p.MUSTARD)
     railing(room.at(2.04, 3.24, SOUTH, 0.18), 1.12, rise - 0.18)
     railing(room.at(2.04, 2.08, SOUTH, rise), 2)
     lamps.lantern(room.south(2.0, 2.6).moved(z=0.18), LANTERN)
