@@ -27,8 +27,15 @@ protected:
 TEST_F(Boosters, TheSpeedBoostIsTakenOnceStandsStillInThePauseAndWearsOff) {
     PlayFromMenu(Guest);
     const float usual = Pace();
-    bot.WalkTo("BoosterLaundry", 0.5f);
     const auto offered = [] { return IsShown("SpeedBooster/Offer") && Find<Canvas>("SpeedBooster/Offer").IsEnabled(); };
+    // Within reach of a click but not yet offered, it cannot be taken, so a tap starts no advertisement.
+    bot.WalkTo("BoosterLaundry", 2.7f);
+    bot.LookAt(Find("SpeedBooster/Shape").Position());
+    bot.Click();
+    bot.Step(5);
+    EXPECT_FALSE(offered());
+    EXPECT_TRUE(IsShown("SpeedBooster/Pickup")) << "taken unoffered";
+    bot.WalkTo("BoosterLaundry", 0.5f);
     bot.LookAt(Find("SpeedBooster/Shape").Position());
     bot.Step();
     EXPECT_TRUE(offered());
