@@ -1,3 +1,4 @@
+#include "CodeBase/GameplayFeatures/FeatureState.h"
 #include "CodeBase/Inventory/InventorySystem.h"
 #include "CodeBase/Quests/QuestMarker.h"
 #include "CodeBase/Quests/QuestSystem.h"
@@ -154,6 +155,21 @@ TEST_F(Hints, OnceThePlatesAreSolvedTheyLeadThroughTheBasementsWayOut) {
     ASSERT_GE(order.size(), 4u);
     EXPECT_THAT(std::vector(order.begin(), order.begin() + 4),
                 ElementsAre("FindTorchDead", "FindBattery", "FetchFuse", "RewireFuseBox"));
+}
+
+// The electrician's note tells of the whole route, so reading it puts the player on it as well.
+TEST_F(Hints, TheElectriciansNoteLeadsThroughTheBasementsWayOut) {
+    Enter("4.House");
+    GoThrough("BasementDoor", "EntranceFromHouse");
+    bot.Use("CellarNote");
+    bot.WaitUntil("the note", [] {
+        return dynamic_cast<GameplayFeatures::FeatureState*>(Service<Flow::IStateMachine>().CurrentState().Get());
+    });
+    Quests().OnQuestStarted.Subscribe(this, [this](const std::string& questID) { hinted.push_back(questID); });
+    const std::vector<std::string> order = PlayOut();
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_THAT(std::vector(order.begin(), order.begin() + 4),
+                ElementsAre("FindTorchDead", "FindBattery", "SolveTiles", "FetchFuse"));
 }
 
 // Drawn through everything, a marker would stand over a capture, a cutscene or the pause menu.
