@@ -51,6 +51,15 @@ protected:
         return hinted;
     }
 
+    /// Goes down to the basement from the house, takes its way out there, and gives the first four hints that follow.
+    std::vector<std::string> FirstHintsInTheBasement(const std::function<void()>& takeTheRoute) {
+        Enter("4.House");
+        GoThrough("BasementDoor", "EntranceFromHouse");
+        takeTheRoute();
+        CompleteAll();
+        return {hinted.begin(), hinted.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(hinted.size(), 4))};
+    }
+
     std::vector<std::string> hinted;
 };
 
@@ -146,29 +155,22 @@ TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {
 // The basement's plates are there from the start and do not draw the hints away from another route; solving them
 // does, and the hints then lead to what the fuse box needs, wherever it lies, before the box itself.
 TEST_F(Hints, OnceThePlatesAreSolvedTheyLeadThroughTheBasementsWayOut) {
-    Enter("4.House");
-    GoThrough("BasementDoor", "EntranceFromHouse");
-    Quests().OnQuestStarted.Subscribe(this, [this](const std::string& questID) { hinted.push_back(questID); });
-    Service<DataStorage::IRuntimeValueRegistry>().SetValue("TilesSolved", true);
-    bot.Step(2);
-    const std::vector<std::string> order = PlayOut();
-    ASSERT_GE(order.size(), 4u);
-    EXPECT_THAT(std::vector(order.begin(), order.begin() + 4),
+    EXPECT_THAT(FirstHintsInTheBasement([this] {
+                    Service<DataStorage::IRuntimeValueRegistry>().SetValue("TilesSolved", true);
+                    bot.Step(2);
+                }),
                 ElementsAre("FindTorchDead", "FindBattery", "FetchFuse", "RewireFuseBox"));
 }
 
 // The electrician's note tells of the whole route, so reading it puts the player on it as well.
 TEST_F(Hints, TheElectriciansNoteLeadsThroughTheBasementsWayOut) {
-    Enter("4.House");
-    GoThrough("BasementDoor", "EntranceFromHouse");
-    bot.Use("CellarNote");
-    bot.WaitUntil("the note", [] {
-        return dynamic_cast<GameplayFeatures::FeatureState*>(Service<Flow::IStateMachine>().CurrentState().Get());
-    });
-    Quests().OnQuestStarted.Subscribe(this, [this](const std::string& questID) { hinted.push_back(questID); });
-    const std::vector<std::string> order = PlayOut();
-    ASSERT_GE(order.size(), 4u);
-    EXPECT_THAT(std::vector(order.begin(), order.begin() + 4),
+    EXPECT_THAT(FirstHintsInTheBasement([this] {
+                    bot.Use("CellarNote");
+                    bot.WaitUntil("the note", [] {
+                        return dynamic_cast<GameplayFeatures::FeatureState*>(
+                            Service<Flow::IStateMachine>().CurrentState().Get());
+                    });
+                }),
                 ElementsAre("FindTorchDead", "FindBattery", "SolveTiles", "FetchFuse"));
 }
 
