@@ -124,7 +124,8 @@ TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {
     EXPECT_TRUE(Shows("HintButton"));
     bot.Tap(Key::I);
     bot.WaitUntil("the location", [] { return Shows("LocationHint"); });
-    EXPECT_EQ(Find<Text>("QuestView/Where").GetText(), "Hint: your next step is in the yard");
+    EXPECT_EQ(Find<Text>("QuestView/Where").GetText(),
+              "Hint: what you need next is in the yard. Go there, and a marker will show it.");
     EXPECT_FALSE(Shows("HintButton") || ShownMarker());
 
     GoThrough("YardDoor", "EntranceFromHouse");
