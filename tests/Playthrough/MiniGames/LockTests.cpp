@@ -87,8 +87,19 @@ TEST_P(Locks, TheNoteByThePondOpensTheWheelLock) {
             code += ReadCode(note);
     ASSERT_EQ(code.size(), 4u);
 
+    // Quick taps each turn the wheel a step: ten of them bring it round to where it started, and it rests there.
     Begin("ShedLock/Cover");
-    bot.Press("ShedLock/Wheel1");
+    SceneObject& first = Find("ShedLock/Wheel1");
+    const int start = first.GetComponent<LockPart>()->GetValue();
+    const Quat rest = first.LocalRotation();
+    int steps = 0;
+    first.GetComponent<LockPart>()->OnInteracted.Subscribe(this, [&](LockPart&, int) { ++steps; });
+    for (int tap = 0; tap < 10; ++tap)
+        bot.Press(first);
+    bot.Wait(0.3f);
+    EXPECT_EQ(steps, 10);
+    EXPECT_EQ(first.GetComponent<LockPart>()->GetValue(), start);
+    EXPECT_LT(Angle(first.LocalRotation(), rest), 0.5f);
     Leave();
     Begin("ShedLock/Cover");
     for (std::size_t i = 0; i < code.size(); ++i) {

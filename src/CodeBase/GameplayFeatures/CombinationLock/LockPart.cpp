@@ -28,8 +28,11 @@ void MechanicalLockPart::OnCreate() {
 }
 
 bool MechanicalLockPart::CanInteract() {
-    if (!_turn.IsDone())
-        return false;
+    // A click during a turn is not lost: that turn ends at once and the next one starts from there.
+    if (!_turn.IsDone()) {
+        _turn.Cancel();
+        Owner().SetLocalRotation(values[_currentValueIndex].rotation);
+    }
     _currentValueIndex = (_currentValueIndex + 1) % static_cast<int>(values.size());
     _turn = Turn(values[_currentValueIndex].rotation);
     return true;

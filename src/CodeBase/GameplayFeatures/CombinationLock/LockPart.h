@@ -32,7 +32,7 @@ private:
     int value = 0;
 };
 
-/// A wheel, which starts on a random value and turns on to the next with each click.
+/// A wheel, which starts on a random value and turns on to the next with each click, however quick the clicks.
 class MechanicalLockPart : public LockPart {
 public:
     struct LockValue {
