@@ -18,6 +18,8 @@ constexpr float Reach = 1.8f;
 constexpr float StuckAfter = 4;
 constexpr int StickFinger = 0;
 constexpr int LookFinger = 1;
+/// Longer than a tap.
+constexpr double StickRest = 0.35;
 
 Devices& Hands() {
     return Subsystem<Devices>();
@@ -234,6 +236,7 @@ void Bot::Move(Vec2 direction) {
         }
         if (!Hands().Touches()[StickFinger].held) {
             Hands().SendTouch(StickFinger, stick.Center());
+            _stickDownAt = Time::UnscaledNow();
             Step();
         }
         Hands().SendTouch(StickFinger, stick.Center() + direction * (Screen::Size().y / 6));
@@ -274,6 +277,10 @@ void Bot::Turn(Vec2 degrees) {
 
 void Bot::Halt() {
     if (_controls == Controls::Touch) {
+        // Lifted at once, a finger that has only rested on the stick would tap what is seen there.
+        const double rested = Time::UnscaledNow() - _stickDownAt;
+        if (!_firstFingerLooks && Hands().Touches()[StickFinger].held && rested < StickRest)
+            Wait(static_cast<float>(StickRest - rested));
         Hands().LiftTouch(LookFinger);
         Hands().LiftTouch(StickFinger);
     } else {

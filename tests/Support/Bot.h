@@ -93,6 +93,7 @@ private:
     float _frameTime;
     /// On a touch screen whose stick is hidden, the first finger looks in place of holding the stick.
     bool _firstFingerLooks = false;
+    double _stickDownAt = 0;
 };
 
 } // namespace CodeBase::Testing

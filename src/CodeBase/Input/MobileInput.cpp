@@ -1,6 +1,14 @@
 #include "CodeBase/Input/MobileInput.h"
 
+#include "Engine/UI/EventSystem.h"
+
 namespace CodeBase::Input {
+namespace {
+
+/// A finger held down for longer is on the stick, even if it has not moved yet.
+constexpr double TapTime = 0.3;
+
+} // namespace
 
 void JoystickHelper::Describe(Type<JoystickHelper>& type) {
     type.Base<Component>()
@@ -18,13 +26,17 @@ void JoystickHelper::OnPointerDown(const PointerEvent& event) {
     if (_finger)
         return;
     _finger = event.pointerId;
+    _pressTime = Time::UnscaledNow();
     SetVisible(true);
     image->SetScreenPosition(event.position);
 }
 
 void JoystickHelper::OnPointerUp(const PointerEvent& event) {
-    if (_finger == event.pointerId)
-        ResetHelper();
+    if (_finger != event.pointerId)
+        return;
+    ResetHelper();
+    if (Time::UnscaledNow() - _pressTime < TapTime && event.HasStayed())
+        Subsystem<EventSystem>().ClickWorldBeneath(event);
 }
 
 void JoystickHelper::ResetHelper() {

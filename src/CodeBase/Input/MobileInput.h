@@ -6,7 +6,8 @@
 
 namespace CodeBase::Input {
 
-/// Makes the stick float: it jumps to where the finger goes down, and returns when the finger is lifted.
+/// Makes the stick float: it jumps to where the finger goes down, and returns when the finger is lifted. A quick tap
+/// passes through to what the player sees there, as a tap anywhere else would.
 class JoystickHelper : public Component, public virtual IPointerPressHandler {
 public:
     static void Describe(Type<JoystickHelper>& type);
@@ -25,6 +26,7 @@ private:
 
     std::optional<Vec2> _startPosition;
     std::optional<int> _finger;
+    double _pressTime = 0;
 };
 
 /// The panel of on-screen controls.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CodeBase/Flow/Graph/IGraphContext.h"
-#include "Engine/Platform/Platform.h"
 #include "Engine/UI/Pointer.h"
 
 #include <functional>
@@ -23,9 +22,7 @@ public:
     void Init(IInteractionHandler& handler) { _handler = handler; }
 
     void OnPointerClick(const PointerEvent& event) override {
-        // A finger that has travelled was looking around.
-        const float tapRadius = Screen::Size().y / 24;
-        if (event.pointerId == PointerEvent::Mouse || glm::distance(event.position, event.pressPosition) < tapRadius)
+        if (event.pointerId == PointerEvent::Mouse || event.HasStayed())
             ManualInteract();
     }
 

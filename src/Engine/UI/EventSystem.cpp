@@ -43,19 +43,30 @@ EventSystem::EventSystem() {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(PointerEvent& event) const {
+    std::vector<RaycastResult> results = RaycastWorld(event);
+    if (event.pointerId != PointerEvent::Mouse || !Cursor::IsLocked())
+        if (const auto hit = Subsystem<Canvases>().RaycastScreen(event.position))
+            results.insert(results.begin(), *hit);
+    return results;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastWorld(PointerEvent& event) const {
     std::vector<RaycastResult> results;
-    const Canvases& canvases = Subsystem<Canvases>();
-    for (const Ref<Canvas>& canvas : canvases.All())
+    for (const Ref<Canvas>& canvas : Subsystem<Canvases>().All())
         if (const auto hit = canvas->IsInWorld() ? canvas->Raycast(event.position) : std::nullopt)
             results.push_back(*hit);
     for (const Ref<Raycaster>& raycaster : _raycasters)
         raycaster->Raycast(event, results);
     std::ranges::sort(results, {}, &RaycastResult::distance);
-
-    if (event.pointerId != PointerEvent::Mouse || !Cursor::IsLocked())
-        if (const auto hit = canvases.RaycastScreen(event.position))
-            results.insert(results.begin(), *hit);
     return results;
+}
+
+void EventSystem::ClickWorldBeneath(PointerEvent event) const {
+    const std::vector<RaycastResult> hits = RaycastWorld(event);
+    if (hits.empty())
+        return;
+    event.currentRaycast = event.pressRaycast = hits.front();
+    Send(NearestWith<IPointerClickHandler>(hits.front().object), &IPointerClickHandler::OnPointerClick, event);
 }
 
 bool EventSystem::MouseOverClickable() const {

@@ -15,6 +15,9 @@ public:
     std::vector<RaycastResult> RaycastAll(PointerEvent& event) const;
     /// Whether a click of the mouse would be taken by what was under it at the last pointer update.
     bool MouseOverClickable() const;
+    /// Clicks what lies in the world under the pointer, as if no screen canvas covered it: for a widget that lets
+    /// taps through.
+    void ClickWorldBeneath(PointerEvent event) const;
 
 private:
     friend class Raycaster;
@@ -25,6 +28,7 @@ private:
         bool dragging = false;
     };
 
+    std::vector<RaycastResult> RaycastWorld(PointerEvent& event) const;
     void Update();
     void Process(Pointer& pointer, Vec2 position, const ButtonState& button);
     static void Hover(Pointer& pointer, const Ref<SceneObject>& target);

@@ -1,8 +1,13 @@
 #include "Engine/Cinematics/VirtualCamera.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Platform/Platform.h"
 #include "Engine/UI/EventSystem.h"
 
 namespace Engine {
+
+bool PointerEvent::HasStayed() const {
+    return glm::distance(position, pressPosition) < Screen::Size().y / 24;
+}
 
 Ref<Camera> Raycaster::EventCamera() const {
     const auto own = Owner().GetComponent<Camera>();

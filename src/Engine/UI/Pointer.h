@@ -31,6 +31,9 @@ struct PointerEvent {
     Vec2 scroll{0};
     RaycastResult currentRaycast;
     RaycastResult pressRaycast;
+
+    /// Whether it is still near where it went down, as for a tap: a finger that has travelled was looking or steering.
+    bool HasStayed() const;
 };
 
 class IPointerClickHandler : public virtual Interface {

@@ -2,6 +2,7 @@
 #include "CodeBase/Interactive/DualStateInteractor.h"
 #include "CodeBase/Parkour/ParkourSystem.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/UI/RectTransform.h"
 #include "Support/Bot.h"
 #include "Support/GameTest.h"
@@ -110,6 +111,34 @@ TEST_F(InteractiveTest, ATapOpensADoorAndASwipeAcrossItDoesNot) {
     EXPECT_FALSE(Door().IsOpened());
     bot.Click();
     EXPECT_TRUE(Door().IsOpened());
+}
+
+TEST_F(InteractiveTest, ATapOnTheStickAreaReachesWhatIsSeenThereAndAFingerThatStaysOrDragsOnlySteers) {
+    Subsystem<Platform>().isMobile = true;
+    Boot("Sandbox");
+    bot = Bot(Bot::Controls::Touch);
+    bot.WalkTo({0.4f, 0, 2.6f}, 0.05f);
+    // Looking up and to the right puts the door in the lower left, where the stick takes fingers.
+    const Vec3 leaf = Find<Collider>("Door/Leaf").WorldBounds().Center();
+    const SceneObject& eye = Camera::Main()->Owner();
+    bot.LookAt(leaf + eye.Right() * 1.4f + Axis::Up * 0.5f);
+    bot.Halt();
+    Vec2 onDoor;
+
+    const std::function<void()> held = [&] {
+        bot.SetPointer(onDoor, true);
+        bot.Wait(0.6f);
+        bot.SetPointer(onDoor, false);
+    };
+    const std::function<void()> dragged = [&] { bot.Drag(onDoor, onDoor + Vec2(80, 0)); };
+    const std::function<void()> tapped = [&] { bot.ClickAt(onDoor); };
+    for (const auto& [finger, opens] : {std::pair{held, false}, std::pair{dragged, false}, std::pair{tapped, true}}) {
+        onDoor = Bot::ScreenPoint(Find("Door/Leaf"));
+        ASSERT_TRUE(Service<Input::IMobileDeadZone>().ScreenRect()->Contains(onDoor)) << onDoor.x << ", " << onDoor.y;
+        finger();
+        bot.Step(2);
+        EXPECT_EQ(Door().IsOpened(), opens) << (opens ? "a tap" : "a finger that stays or drags");
+    }
 }
 
 TEST_F(InteractiveTest, NoDoorOfTheHouseSwingsIntoTheFurniture) {
