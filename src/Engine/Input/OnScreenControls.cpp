@@ -1,12 +1,21 @@
 #include "Engine/Input/OnScreenControls.h"
 
 #include "Engine/Input/Control.h"
+#include "Engine/Platform/Platform.h"
 #include "Engine/UI/Canvas.h"
 
 namespace Engine {
 
 void OnScreenControl::Describe(Type<OnScreenControl>& type) {
-    type.Base<Component>().Field("controlPath", &OnScreenControl::controlPath).Check(&OnScreenControl::Validate);
+    type.Base<Component>()
+        .Field("controlPath", &OnScreenControl::controlPath)
+        .Field("touchOnly", &OnScreenControl::touchOnly)
+        .Check(&OnScreenControl::Validate);
+}
+
+void OnScreenControl::OnCreate() {
+    if (touchOnly && !Application::IsMobile())
+        Owner().SetActive(false);
 }
 
 void OnScreenControl::Validate() const {

@@ -21,9 +21,11 @@ protected:
 
 private:
     void Validate() const;
+    void OnCreate() override;
     void OnDisable() override;
 
     std::string controlPath;
+    bool touchOnly = false; ///< Shown only where the game is played by touch, as keys stand in for it elsewhere.
 
     std::optional<int> _pointer;
 };

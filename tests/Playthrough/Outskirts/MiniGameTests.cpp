@@ -1,3 +1,4 @@
+#include "Engine/Input/OnScreenControls.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Rendering/Effects.h"
 #include "Engine/Rendering/Renderer.h"
@@ -58,6 +59,9 @@ protected:
         EXPECT_EQ(hint.find("WASD") == std::string::npos, isTouch) << hint;
         if (!button.empty())
             EXPECT_EQ(Bot::Target((button + "/KeyCap").c_str()).object->IsActiveInHierarchy(), !isTouch) << button;
+        if (!isTouch)
+            for (const auto& stick : FindComponents<OnScreenStick>())
+                EXPECT_FALSE(stick->Owner().IsActiveInHierarchy()) << "a stick for fingers covers the game";
     }
 };
 

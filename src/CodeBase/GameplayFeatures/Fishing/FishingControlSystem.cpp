@@ -6,13 +6,7 @@
 namespace CodeBase::GameplayFeatures {
 
 void FishingView::Describe(Type<FishingView>& type) {
-    type.Base<UiPanel>().Field("dropBtn", &FishingView::dropBtn).Field("stick", &FishingView::stick);
-}
-
-void FishingView::Show() {
-    UiPanel::Show();
-    if (stick)
-        stick->SetActive(Application::IsMobile());
+    type.Base<UiPanel>().Field("dropBtn", &FishingView::dropBtn);
 }
 
 FishingControlSystem::FishingControlSystem() : PanelOwner(Utility::RuntimeConstants::AssetKeys::UI::FishingView) {}

@@ -15,12 +15,9 @@ public:
     static void Describe(Type<FishingView>& type);
 
     Event<>& OnDrop() const { return dropBtn->OnClick; }
-    /// The on-screen stick shows only where the game is played by touch.
-    void Show() override;
 
 private:
     Ref<Button> dropBtn;
-    Ref<SceneObject> stick;
 };
 
 /// Steers a hook with the move input, lowers it at the press of a button and collects what it brings up.
