@@ -190,8 +190,10 @@ def furnish_workshop(room):
 
 
 def furnish_tile_corridor(room):
+    # The aisles between the plates are wider than the plates, so that somebody walking from one to another round a
+    # third keeps clear of it without picking their steps.
     for index in range(6):
-        room.at(14.9 + 1.7 * (index % 3), 8.8 + 1.9 * (index // 3), EAST).mark(f"Tile{index + 1}")
+        room.at(14.4 + 2.1 * (index % 3), 8.6 + 2.3 * (index // 3), EAST).mark(f"Tile{index + 1}")
     plates_board(room.east(8.3, 1.5))
     # The two long walls glow in different colours, and a hose reel hangs on the northern one by the way in, so that
     # somebody on the plates knows which way they face.

@@ -333,6 +333,12 @@ def tile_ok():
     return echoing(mix(knock(240) * 0.6, (0.02, bell(880, 0.14))), 0.1)
 
 
+@effect(SOFT, loop=1)
+def tile_hum(length):
+    """Sounds while a plate fills, its pitch rising with it: a soft organ note that beats a little."""
+    return tone(length, 220, (1, 0.45, 0.3, 0.1)) * wobble(length, 4, 0.15)
+
+
 @effect(NORMAL)
 def tile_wrong():
     return echoing(mix(knock(170), faded(tone(0.45, glide(0.45, 147, 139, 98), saw(12)), fall=0.15) * 0.6), 0.1)

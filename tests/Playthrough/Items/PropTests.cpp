@@ -107,6 +107,58 @@ TEST_F(Props, LeavingTheTileCorridorPutsOutAHalfWalkedRun) {
     bot.WaitUntil("the run to count again", [&] { return order[0]->IsSolved(); }, 3);
 }
 
+TEST_F(Props, APlateCountsFromItsEdgeAndOnlyAWrongOneStoodOnPutsTheRunOut) {
+    Play("Basement");
+    constexpr float Aisle = 9.75f;
+    const auto& puzzle = Find<GameplayFeatures::FloorTileComponent>("TilePuzzle");
+    const auto& order = puzzle.Sequence();
+    // The tiles are 0.9 m square; a point is given from a tile's middle, towards the aisle between the two rows.
+    const auto beside = [&](const Ref<GameplayFeatures::FloorTile>& tile, float across, float along) {
+        const Vec3 place = tile->Owner().Position();
+        return place + Vec3(along, 0, place.z < Aisle ? across : -across);
+    };
+    const auto offset = [](const Ref<GameplayFeatures::FloorTile>& tile) {
+        return glm::abs((Bot::Position() - tile->Owner().Position()) * Vec3(1, 0, 1));
+    };
+    bot.WalkTo(Vec3(13.8f, 0, Aisle));
+
+    // Standing on the first tile's edge fills it, with a rising note.
+    auto& tone = Find<AudioSource>("TilePuzzle/Tone");
+    float highest = 0;
+    bot.onFrame = [&] { highest = std::max(highest, tone.IsPlaying() ? tone.Pitch() : 0.0f); };
+    bot.WalkStraightTo({order[0]->Owner().Position().x, 0, Aisle}, 0.1f);
+    bot.WalkStraightTo(beside(order[0], 0.38f, 0), 0.04f);
+    ASSERT_GT(offset(order[0]).z, 0.3f) << "not on the edge";
+    bot.WaitUntil("the first plate to light from its edge", [&] { return order[0]->IsSolved(); }, 2);
+    bot.onFrame = nullptr;
+    bot.Step(2);
+    EXPECT_GT(highest, 1.2f) << "the note did not rise as the tile filled";
+    EXPECT_FALSE(tone.IsPlaying()) << "the note went on once the tile was lit";
+
+    // A wrong tile brushed along its side and at its corner, the body half over it, leaves the run as it was.
+    const Ref<GameplayFeatures::FloorTile>& wrong = order[2];
+    bot.WalkStraightTo({order[0]->Owner().Position().x, 0, Aisle}, 0.1f);
+    bot.WalkStraightTo({wrong->Owner().Position().x - 0.8f, 0, Aisle}, 0.1f);
+    bot.WalkStraightTo(beside(wrong, 0.55f, -0.8f), 0.05f);
+    float nearest = 1;
+    bot.onFrame = [&] { nearest = std::min(nearest, offset(wrong).z); };
+    bot.WalkStraightTo(beside(wrong, 0.55f, 0.5f), 0.05f);
+    bot.WalkStraightTo(beside(wrong, 0.5f, 0.5f), 0.04f);
+    bot.Wait(0.5f);
+    bot.onFrame = nullptr;
+    EXPECT_LT(nearest, 0.6f) << "the walk kept clear of the tile";
+    EXPECT_TRUE(order[0]->IsSolved()) << "brushing a wrong tile put the run out";
+    EXPECT_EQ(wrong->WrongLeft(), 0);
+
+    // Standing on its edge does, and it blinks, here and on the board.
+    bot.WalkStraightTo(beside(wrong, 0.4f, 0), 0.04f);
+    bot.Step(2);
+    EXPECT_FALSE(order[0]->IsSolved());
+    EXPECT_GT(wrong->WrongLeft(), 0);
+    const auto index = std::ranges::find(puzzle.Tiles(), wrong) - puzzle.Tiles().begin();
+    EXPECT_GT(Find<GameplayFeatures::FloorTile>(fmt::format("Board/Lamp{}/Plate", index + 1)).WrongLeft(), 0);
+}
+
 TEST_F(Props, TheFuseBoxLampIsRedUntilItIsRewired) {
     Play("Basement");
     const Color lamp = Find<Renderer>("Wiring/Case/Lamp").MaterialInstance().emission;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeBase/Utility/Common.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Contacts.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/DesignerEvent.h"
@@ -17,17 +18,24 @@ public:
     bool IsPlayerInside() const { return _isPlayerInside; }
     void SetProgress(float progress);
     void ResetTile() { SetProgress(0); }
+    /// Blinks in `wrongColor` for a while, over whatever it shows.
+    void ShowWrong(float seconds);
+    float WrongLeft() const { return _wrongLeft; }
 
 private:
     void OnCreate() override { ResetTile(); }
+    void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void Paint();
 
     Ref<Renderer> targetRenderer;
     Color idleColor{0.5f, 0.5f, 0.5f};
     Color activeColor{0, 1, 0};
+    Color wrongColor{1, 0, 0};
 
     float _progress = 0;
+    float _wrongLeft = 0;
     bool _isPlayerInside = false;
 };
 
@@ -42,6 +50,8 @@ public:
 
     void ResetAll();
     void Complete() { OnSequenceCompleted(*this); }
+    /// Tells that the player stepped on a tile out of its turn.
+    void ShowWrong(FloorTile& tile);
 
     Event<FloorTileComponent&> OnSequenceCompleted;
     DesignerEvent tileSolvedEvent;
@@ -49,9 +59,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
 
     RefList<FloorTile> tiles;
     float requiredStandTime = 2;
+    Ref<AudioSource> fillTone;  ///< Loops while a tile fills, rising with it; none for silence.
+    float wrongShownFor = 1.5f; ///< Seconds that a wrong tile blinks.
 
     RefList<FloorTile> _sequence;
 };

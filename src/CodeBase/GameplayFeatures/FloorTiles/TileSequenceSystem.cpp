@@ -23,11 +23,12 @@ void TileSequenceSystem::Tick(float deltaTime) {
     if (!_component || _currentIndex >= _component->Sequence().size())
         return;
     const Ref<FloorTile> expected = _component->Sequence()[_currentIndex];
-    const bool isOnWrongTile = std::ranges::any_of(_component->Tiles(), [&](const Ref<FloorTile>& tile) {
+    const auto wrong = std::ranges::find_if(_component->Tiles(), [&](const Ref<FloorTile>& tile) {
         return tile != expected && !tile->IsSolved() && tile->IsPlayerInside();
     });
+    const bool isOnWrongTile = wrong != _component->Tiles().end();
     if (!std::exchange(_wasOnWrongTile, isOnWrongTile) && isOnWrongTile)
-        _component->wrongTileEvent();
+        _component->ShowWrong(**wrong);
     if (isOnWrongTile) {
         ResetSequence();
         return;
