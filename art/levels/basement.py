@@ -34,7 +34,7 @@ CRAWLSPACE = Style(
 )
 HEIGHT = 2.8
 # The few lights still on. The crawlspace, where the toy car is driven from afar, keeps its string lights bright.
-LANTERN, FIRE, BENCH_LAMP, DUSK, STRIPS, WARNING, SERVERS = 1.2, 1.4, 0.7, 2.5, 0.1, 0.6, 0.15
+LANTERN, FIRE, BENCH_LAMP, DUSK, STRIPS, SERVERS = 1.2, 1.4, 0.7, 2.5, 0.1, 0.15
 SIGNS = 0.5  # the plaques' faint glow
 NORTH_STRIP, SOUTH_STRIP = p.YELLOW, p.TEAL  # the plate room's two long walls
 AMBIENT = (0.032, 0.034, 0.048)
@@ -203,8 +203,8 @@ def furnish_tile_corridor(room):
         band = block((-3.4, 0, 0), (3.4, 0.3, 0.008), p.mix(colour, p.GREY, 0.4), 0).made_of(materials.wall_tiles)
         wall(16.5, 1.2).show(band)
     room.north(14, 1.25).show(hose_reel())
-    warning = room.east(9.75, 2.5).show(lit(sphere(0.09, p.RED, (0, 0, 0.05), 8), 2))
-    warning.light((0, -0.05, 0.3), p.RED, WARNING, 0.08, 5)
+    # The lamp over the fuse room's door is the scene's, to turn green when the plates are solved.
+    room.east(9.75, 2.5).mark("FuseRoomLamp", (0, 0, 0.05))
     room.east(11.4, 1.6).show(clutter.poster("Warning", 0.45))
     for x in (15.2, 18):
         dead_bulb(room.overhead(x, 9.75))

@@ -225,6 +225,8 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     };
     std::ranges::for_each(order, standOn);
     ASSERT_TRUE(IsSet("TilesSolved"));
+    const Color doorLamp = Find<Renderer>("FuseDoorLamp").MaterialInstance().emission;
+    EXPECT_GT(doorLamp.g, 2 * doorLamp.r) << "the lamp over the fuse room's door turns from red to green";
     EXPECT_GT(litFrames, 60);
     EXPECT_EQ(darkLamp, "") << "went dark while its tile was solved";
     EXPECT_EQ(litLamp, "") << "lit while its tile was not solved and the tiles were walked";
