@@ -8,7 +8,7 @@ from mathutils import Vector
 from kit import palette as p
 from kit.scene import node
 from kit.shape import Face, Shape, join
-from kit.solids import box, cylinder, helix, lathe, polygon, prism, quad, rounded, sphere, torus, tube
+from kit.solids import box, cylinder, helix, lathe, polygon, prism, quad, rounded, sphere, text, torus, tube
 from puzzles import hook_shape
 from workshop import (
     FROM_ABOVE,
@@ -16,7 +16,6 @@ from workshop import (
     GLASS,
     axle,
     bent_round,
-    bolt_outline,
     disc,
     face_up,
     make_item,
@@ -47,11 +46,14 @@ def torch_dead():
 
 
 def battery():
-    body = cylinder(0.03, 0.075, p.GREEN, (0, 0.0375, 0), 0.003) + cylinder(
-        0.03, 0.032, p.CHARCOAL, (0, 0.089, 0), 0.003
-    )
-    body += cylinder(0.011, 0.012, p.SILVER, (0, 0.108, 0), 0.002, 10)
-    node("Body", body + bent_round(polygon(bolt_outline(0.055), p.YELLOW, (0, 0.038, 0)), 0.032).ring(2))
+    """A torch's cell, copper-topped with a raised terminal, sized to slide into the torch's handle."""
+    radius = 0.018
+    body = cylinder(radius, 0.044, p.BLACK, (0, 0.022, 0), 0.0015, 20)
+    body += cylinder(radius, 0.02, p.COPPER, (0, 0.054, 0), 0.0015, 20)
+    body += cylinder(0.013, 0.002, p.SILVER, (0, 0.065, 0), sides=16) + cylinder(0.0135, 0.002, p.SILVER, sides=16)
+    body += cylinder(0.0055, 0.006, p.SILVER, (0, 0.068, 0), 0.0015, 10)
+    marks = text("+", 0.011, p.BLACK, (0, 0.054, 0.0005)) + text("\u2013", 0.011, p.WHITE, (0, 0.016, 0.0005))
+    node("Body", body + bent_round(marks, radius).ring(2))
 
 
 def stick_shape():

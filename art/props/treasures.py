@@ -5,11 +5,11 @@ from math import cos, sin, tau
 from kit import palette as p
 from kit.scene import node
 from kit.shape import join
-from kit.solids import box, cylinder, lathe, loft, polygon, prism, rounded, sphere, text, torus, tube
+from kit.solids import box, circle, cylinder, lathe, loft, polygon, prism, rounded, sphere, text, torus, tube
 from workshop import (
     arch,
     axle,
-    bolt_outline,
+    bent_round,
     cross_outline,
     disc,
     frame,
@@ -96,12 +96,22 @@ def muted_microphone():
 
 
 def booster_speed():
-    can = lathe([(0.036, 0), (0.045, 0.01), (0.045, 0.15), (0.037, 0.165), (0.037, 0.17)], p.SILVER)
-    can += cylinder(0.046, 0.135, p.BLUE, (0, 0.08, 0)) + torus(0.01, 0.003, p.STEEL, (0, 0.172, 0.008), 8, 4)
-    can += prism(bolt_outline(0.115), 0.016, p.YELLOW, (0, 0.08, 0.045)).ring(2).glowing()
-    feather = sphere(0.035, p.WHITE, sides=8).scaled(1, 0.32, 0.2).at(x=0.03)
-    wing = join(feather.scaled(1.2 - index * 0.2).turned(z=45 - index * 28) for index in range(3))
-    node("Body", can + wing.at(0.04, 0.09).mirrored())
+    """A can of fizzy orange, opened by its ring pull."""
+    radius = 0.036
+    shell = [(0, 0.006), (0.026, 0), (0.033, 0.003), (radius, 0.012), (radius, 0.126), (0.034, 0.136), (0.03, 0.143)]
+    shell += [(0.027, 0.147), (0.027, 0.152), (0.025, 0.153), (0.024, 0.149), (0, 0.149)]
+    can = lathe(shell, p.SILVER, sides=20) + cylinder(radius + 0.0005, 0.1, p.BLUE, (0, 0.068, 0), sides=20)
+    can += cylinder(radius + 0.001, 0.008, p.WHITE, (0, 0.024, 0), sides=20)
+    leaf = [(0, 0), (0.006, 0.004), (0.013, 0.003), (0.007, -0.002)]
+    fruit = polygon(circle(0.018, 16), p.ORANGE, (0, 0, 0.001)) + polygon(leaf, p.GREEN, (0.002, 0.016, 0.0014))
+    fruit += polygon(circle(0.004, 8), p.mix(p.ORANGE, p.WHITE, 0.6), (0.007, 0.007, 0.0014))
+    bubbles = [(0.004, -0.022, 0.1), (0.003, -0.016, 0.109), (0.0025, 0.021, 0.05), (0.0035, 0.025, 0.058)]
+    label = fruit.at(y=0.086) + text("ZOOM", 0.0135, p.WHITE, (0, 0.046, 0.001))
+    label += join(polygon(circle(size, 8), p.WHITE, (x, y, 0.0012)) for size, x, y in bubbles)
+    can += bent_round(label, radius).ring(2)
+    pull = torus(0.0075, 0.0018, p.STEEL, (0, 0, 0.006), 10, 4) + box((0.008, 0.002, 0.012), p.STEEL, bevel=0)
+    can += pull.at(y=0.151) + polygon([(-0.007, 0), (0.007, 0), (0.005, 0.009), (-0.005, 0.009)], p.CHARCOAL).turned(x=-90).at(0, 0.1495, -0.013)
+    node("Body", can)
 
 
 def booster_outline():

@@ -35,6 +35,7 @@ TEST_F(Boosters, TheSpeedBoostIsTakenOnceStandsStillInThePauseAndWearsOff) {
     bot.Step(5);
     EXPECT_FALSE(offered());
     EXPECT_TRUE(IsShown("SpeedBooster/Pickup")) << "taken unoffered";
+    EXPECT_TRUE(IsShown("SpeedBooster/Shape/Model")) << "the can shows from across the room";
     bot.WalkTo("BoosterLaundry", 0.5f);
     bot.LookAt(Find("SpeedBooster/Shape").Position());
     bot.Step();
@@ -42,7 +43,7 @@ TEST_F(Boosters, TheSpeedBoostIsTakenOnceStandsStillInThePauseAndWearsOff) {
     bot.LookAt(2.0f * Bot::Position() - Find("SpeedBooster/Shape").Position());
     bot.Step();
     EXPECT_FALSE(offered()) << "the offer stays with the booster, behind the player";
-    bot.Use("SpeedBooster/Shape");
+    bot.Use("SpeedBooster/Grip");
     bot.Step(5);
     EXPECT_FALSE(IsShown("SpeedBooster/Pickup"));
     EXPECT_THAT(Find<Text>("MessageView/Message").GetText(), testing::HasSubstr("faster for a minute"));
@@ -68,7 +69,7 @@ TEST_F(Boosters, TheOutlineShowsVantorUntilTheLatestBoostEnds) {
     PlayFromMenu(Guest);
     const Outline& outline = Find<Outline>("Vantor/Figure");
     EXPECT_FALSE(outline.IsEnabled());
-    bot.Use("OutlineBooster/Shape");
+    bot.Use("OutlineBooster/Grip");
     bot.Step(5);
     EXPECT_TRUE(outline.IsEnabled());
     EXPECT_THAT(Find<Text>("MessageView/Message").GetText(), testing::HasSubstr("through the walls"));
@@ -86,7 +87,7 @@ TEST_F(Boosters, TheOutlineShowsVantorUntilTheLatestBoostEnds) {
 
 TEST_F(Boosters, ABoostFollowsThePlayerToAnotherLevelAndItsPickupStaysGone) {
     PlayFromMenu(Guest);
-    bot.Use("OutlineBooster/Shape");
+    bot.Use("OutlineBooster/Grip");
     for (const char* door : {"YardDoor", "HouseDoor"}) {
         bot.Use(door);
         AwaitLevel();
