@@ -78,7 +78,7 @@ TEST_P(TutorialTest, TheFirstHintIsFreeAndAsksForNoAdvertisement) {
         return false;
     };
     EXPECT_TRUE(markerShown());
-    EXPECT_FALSE(IsShown("QuestView/SafeArea/HintButton"));
+    EXPECT_FALSE(IsShown("QuestView/HintButton"));
     bot.Tap(Key::I); // What the button sends, were it shown.
     bot.Wait(1);
     EXPECT_FALSE(Bot::IsAdvertisementUp());

@@ -127,6 +127,13 @@ TEST_F(Hints, NameAnotherLevelAndMarkThePlaceWithinIt) {
     EXPECT_EQ(Find<Text>("QuestView/Where").GetText(),
               "Hint: what you need next is in the yard. Go there, and a marker will show it.");
     EXPECT_FALSE(Shows("HintButton") || ShownMarker());
+    // Asked again here, it says why no other hint comes, under the level's name and not over it.
+    bot.Tap(Key::I);
+    bot.Step(2);
+    ASSERT_TRUE(Shows("HintStillOn") && Shows("LocationHint"));
+    const Rect where = Find<RectTransform>("QuestView/LocationHint").ScreenRect();
+    const Rect why = Find<RectTransform>("QuestView/HintStillOn").ScreenRect();
+    EXPECT_TRUE(where.max.y <= why.min.y || why.max.y <= where.min.y) << "one plate covers the other";
 
     GoThrough("YardDoor", "EntranceFromHouse");
     ASSERT_TRUE(ShownMarker());
