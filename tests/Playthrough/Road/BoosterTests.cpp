@@ -21,28 +21,30 @@ protected:
     }
 
     static std::size_t IconCount() { return Find("BoostersView/Icons").Children().size(); }
+    static bool Offered() {
+        return IsShown("SpeedBooster/Offer") && Find<Canvas>("SpeedBooster/Offer/Plate").IsEnabled();
+    }
     static std::string Timer() { return Find<Text>("BoostersView/Timer").GetText(); }
 };
 
 TEST_F(Boosters, TheSpeedBoostIsTakenOnceStandsStillInThePauseAndWearsOff) {
     PlayFromMenu(Guest);
     const float usual = Pace();
-    const auto offered = [] { return IsShown("SpeedBooster/Offer") && Find<Canvas>("SpeedBooster/Offer").IsEnabled(); };
     // Within reach of a click but not yet offered, it cannot be taken, so a tap starts no advertisement.
     bot.WalkTo("BoosterLaundry", 2.7f);
     bot.LookAt(Find("SpeedBooster/Shape").Position());
     bot.Click();
     bot.Step(5);
-    EXPECT_FALSE(offered());
+    EXPECT_FALSE(Offered());
     EXPECT_TRUE(IsShown("SpeedBooster/Pickup")) << "taken unoffered";
     EXPECT_TRUE(IsShown("SpeedBooster/Shape/Model")) << "the can shows from across the room";
     bot.WalkTo("BoosterLaundry", 0.5f);
     bot.LookAt(Find("SpeedBooster/Shape").Position());
     bot.Step();
-    EXPECT_TRUE(offered());
+    EXPECT_TRUE(Offered());
     bot.LookAt(2.0f * Bot::Position() - Find("SpeedBooster/Shape").Position());
     bot.Step();
-    EXPECT_FALSE(offered()) << "the offer stays with the booster, behind the player";
+    EXPECT_FALSE(Offered()) << "the offer stays with the booster, behind the player";
     bot.Use("SpeedBooster/Grip");
     bot.Step(5);
     EXPECT_FALSE(IsShown("SpeedBooster/Pickup"));
@@ -100,22 +102,21 @@ TEST_F(Boosters, ABoostFollowsThePlayerToAnotherLevelAndItsPickupStaysGone) {
 
 TEST_F(Boosters, TheOfferStepsAsideWhileThePlayerIsCaught) {
     PlayFromMenu(Guest);
-    const auto offered = [] { return IsShown("SpeedBooster/Offer") && Find<Canvas>("SpeedBooster/Offer").IsEnabled(); };
     auto& vantor = Find<Ai::Npc>("Vantor");
     for (bool last = false; !last;) {
         bot.WalkTo("EntranceFromYard");
         bot.WalkTo("BoosterLaundry", 0.5f);
-        ASSERT_TRUE(offered());
+        ASSERT_TRUE(Offered());
         last = LifeCount() == 1;
         // Vantor ignores a guest, so his catch is reported here as his senses would report it.
         vantor.Detector().OnPlayerCaught(vantor);
         bot.Step(2);
-        EXPECT_FALSE(offered());
+        EXPECT_FALSE(Offered());
         if (!last)
             AwaitControl();
     }
     AwaitPanel("CaptureView");
-    EXPECT_FALSE(offered());
+    EXPECT_FALSE(Offered());
 }
 
 TEST_F(Boosters, AnExtraLifeIsAnnounced) {
