@@ -70,10 +70,11 @@ def fuse_box():
     door += stripes(4, 0.035, quad(0.3, 0.012, p.BLACK, (-0.31, -0.24, 0.021)), "y")
     solid("Door", door + box((0.025, 0.12, 0.03), p.CHARCOAL, (-0.57, 0, 0.03)), at=(0.31, 0, 0.12))
 
+    # The plugs and the sockets' rings shine in their colours, which are told apart in the dark box.
     for (name, colour), row, socket_row in zip(WIRE_COLOURS.items(), range(4), (2, 0, 3, 1)):
-        plug = box((0.075, 0.05, 0.04), colour) + axle(0.01, 0.03, p.COPPER, (-0.05, 0, 0), sides=6)
+        plug = box((0.075, 0.05, 0.04), colour).glowing() + axle(0.01, 0.03, p.COPPER, (-0.05, 0, 0), sides=6)
         solid(f"Wire{name}", plug, at=(0.2, 0.045 - row * 0.11, 0.06))
-        socket = torus(0.026, 0.01, colour, sides=12).turned(x=90) + disc(0.022, 0.008, p.BLACK, sides=10)
+        socket = torus(0.026, 0.01, colour, sides=12).turned(x=90).glowing() + disc(0.022, 0.008, p.BLACK, sides=10)
         place = (-0.21, 0.045 - socket_row * 0.11, 0.05)
         post = node(f"Socket{name}", socket, at=place)
         halo = torus(0.045, 0.004, p.WHITE, sides=12, tube_sides=4).turned(x=90).glowing()
