@@ -103,10 +103,12 @@ def furnish_cellar(room):
     lamps.lantern(room.south(2.0, 2.6).moved(z=0.18), LANTERN)
     room.south(4.6).put(furniture.stocked_rack(2, 3, p.OAK))
     room.at(2.6, 0.55).put(clutter.barrel(p.WALNUT))
-    room.at(6.4, 0.6, 10).put(clutter.crate()).mark("SpotBattery4", (0, 0.7, 0))
+    room.at(6.4, 0.6, 10).put(clutter.crate())
     room.north(5.9).mark("ClosetCellar", (0, 0, 0.43))
     # The one lamp that works down here lights the electrician's note, which tells of the way out.
     cabinet = room.west(5.2).put(furniture.cabinet(1.1, 0.85, colour=p.SAGE)).mark("NoteCellar", (0.12, 0.85, 0.25))
+    # A battery left here is seen in the lamp's light, where one on a crate in the dark corner was not.
+    cabinet.mark("SpotBattery4", (0.42, 0.85, 0.22))
     lamps.table_lamp(cabinet.moved(-0.36, 0.85, 0.16), p.MUSTARD)
     pipes(room.north(3.5, 2.9), 7)
     room.at(6.9, 0.5, SOUTH, room.height).show(clutter.cobweb(0.9))
