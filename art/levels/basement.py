@@ -243,16 +243,13 @@ def furnish_fuse_room(room):
     wall = room.east(9.4).mark("FuseBox", (0, 1.4, 0)).show(clutter.poster("Warning", 0.35).at(0.75, 1.6))
     wall.show(*(tube([(x, 1.95, 0.04), (x, HEIGHT, 0.04)], 0.025, p.GREY) for x in (-0.15, 0.15)))
     dead_bulb(room.overhead(23.7, 9.6))
-    lights = join(
-        quad(0.03, 0.02, (p.LIME, p.CYAN, p.ORANGE)[(i * j + i) % 3], (0.06 * i - 0.25, 0.35 + 0.25 * j, 0.745))
-        for i in range(4)
-        for j in range(6)
-    )
     server = block((-0.38, 0, 0.05), (0.38, 1.9, 0.72), p.CHARCOAL, 0.02) + join(
         box((0.66, 0.2, 0.04), p.SLATE, (0, 0.35 + 0.25 * j, 0.72)) for j in range(6)
     )
-    for x in (21.7, 22.5, 23.3):
-        room.north(x).put(server + lit(lights, 2.5)).light((0, 1.1, 1), p.CYAN, SERVERS, 0.2, 3)
+    # Their lights are the scene's, to go out when the power does.
+    for index, x in enumerate((21.7, 22.5, 23.3)):
+        rack = room.north(x).put(server).mark(f"ServerLights{index + 1}")
+        rack.light((0, 1.1, 1), p.CYAN, SERVERS, 0.2, 3)
     room.south(21.3).put(clutter.crate(0.7).at(z=0.4)).mark("CarRemote", (0, 0.7, 0.4))
     room.south(23).mark("FuseDelivered", (0, 0, 0.5))
     room.at(22.5, 9).mark("CutsceneFuseRoomPlayer", turn=EAST)

@@ -1,4 +1,4 @@
-"""Locks, the floor tile, the fuse box and the hook."""
+"""Locks, the floor tile, the fuse box, the servers' lights and the hook."""
 
 from kit import palette as p
 from kit.scene import box_collider, node
@@ -81,6 +81,17 @@ def fuse_box():
         node(f"Marker{name}", halo, parent=post, active=False)
 
 
+def server_lights():
+    """The lights on the front of a server rack in the fuse room, which go out with the power."""
+    colours = (p.LIME, p.CYAN, p.ORANGE)
+    lights = join(
+        quad(0.03, 0.02, colours[(i * j + i) % 3], (0.06 * i - 0.25, 0.35 + 0.25 * j, 0.745))
+        for i in range(4)
+        for j in range(6)
+    )
+    node("Lights", lights.glowing())
+
+
 def hook_shape():
     """A float with a hook below it, hanging from the origin."""
     bobber = sphere(0.035, p.RED, (0, -0.035, 0)).painted(lambda centre: p.RED if centre.y > -0.035 else p.WHITE)
@@ -96,4 +107,4 @@ def hook():
 
 
 if __name__ == "__main__":
-    make_props(keypad, wheel_lock, floor_tile, fuse_box, hook)
+    make_props(keypad, wheel_lock, floor_tile, fuse_box, server_lights, hook)

@@ -289,6 +289,7 @@ TEST_P(MiniGameTest, TilesCarAndWiresLeadToTheOffAirEnding) {
     EXPECT_FALSE(IsSet("FuseBoxRewired"));
     openTheBox();
     connect("Red", "Red");
+    bot.WaitUntil("the servers' lights to go out", [] { return !Find("ServerLights").IsActiveSelf(); }, 20);
     bot.WaitUntil("the ending", [] { return Find("EndingView").IsActiveInHierarchy(); }, 40);
     const Color lamp = Find<Renderer>("Wiring/Case/Lamp").MaterialInstance().emission;
     EXPECT_GT(lamp.g, 2 * lamp.r) << "the fuse box's lamp turns from red to green";
