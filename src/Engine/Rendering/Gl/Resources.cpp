@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace Engine::Gl {
 namespace {
@@ -90,6 +91,26 @@ std::vector<Visibility::Triangle> FindOccluders(const MeshData& mesh, const Mesh
     return occluders;
 }
 
+/// The vertices in the order in which the triangles first use them, and those that none uses after them.
+std::vector<std::uint32_t> OrderOfUse(std::vector<Triangle>& triangles, std::size_t vertexCount) {
+    constexpr auto Unused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> newIndex(vertexCount, Unused);
+    std::vector<std::uint32_t> order;
+    order.reserve(vertexCount);
+    for (Triangle& triangle : triangles)
+        for (std::uint32_t& index : triangle) {
+            if (newIndex[index] == Unused) {
+                newIndex[index] = static_cast<std::uint32_t>(order.size());
+                order.push_back(index);
+            }
+            index = newIndex[index];
+        }
+    for (std::uint32_t vertex = 0; vertex < vertexCount; ++vertex)
+        if (newIndex[vertex] == Unused)
+            order.push_back(vertex);
+    return order;
+}
+
 /// A lightmap as the shader wants it: half of the light, encoded for the screen.
 Bitmap EncodeLightmap(Bitmap bitmap) {
     std::array<std::uint8_t, 256> table{};
@@ -123,16 +144,18 @@ MeshBuffers::MeshBuffers(const MeshData& mesh)
         Split(mesh, std::span(triangles).subspan(part.first / 3, part.count / 3), part.first, _clusters.emplace_back());
     for (const MeshData::Part& part : mesh.parts)
         _occluders.push_back(FindOccluders(mesh, part));
+    _order = OrderOfUse(triangles, mesh.positions.size());
 
     std::vector<Vertex> vertices(mesh.positions.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
+    for (std::size_t at = 0; at < vertices.size(); ++at) {
+        const std::uint32_t i = _order[at];
         const Vec3 tint = Encode(mesh.colors[i]);
-        vertices[i] = {Pixel::From({tint.r, tint.g, tint.b, mesh.colors[i].a}),
-                       mesh.uvs[i],
-                       mesh.lightmapUvs.empty() ? Vec2(0) : mesh.lightmapUvs[i],
-                       mesh.normals[i],
-                       mesh.joints.empty() ? glm::u8vec4(0) : mesh.joints[i],
-                       mesh.weights.empty() ? Vec4(1, 0, 0, 0) : mesh.weights[i]};
+        vertices[at] = {Pixel::From({tint.r, tint.g, tint.b, mesh.colors[i].a}),
+                        mesh.uvs[i],
+                        mesh.lightmapUvs.empty() ? Vec2(0) : mesh.lightmapUvs[i],
+                        mesh.normals[i],
+                        mesh.joints.empty() ? glm::u8vec4(0) : mesh.joints[i],
+                        mesh.weights.empty() ? Vec4(1, 0, 0, 0) : mesh.weights[i]};
     }
 
     for (const Triangle& triangle : triangles)
@@ -141,7 +164,7 @@ MeshBuffers::MeshBuffers(const MeshData& mesh)
 
     glBindVertexArray(_layout);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, triangles);
-    Upload(GL_ARRAY_BUFFER, _positions, mesh.positions);
+    Upload(GL_ARRAY_BUFFER, _positions, Reordered(mesh.positions));
     Declare(Position, 3, GL_FLOAT, sizeof(Vec3), 0);
     Upload(GL_ARRAY_BUFFER, _attributes, vertices);
     Declare(Tint, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, tint));
@@ -161,7 +184,7 @@ void MeshBuffers::Bind(const std::vector<float>& morphWeights) {
     for (std::size_t morph = 0; morph < morphWeights.size(); ++morph)
         for (std::size_t i = 0; morphWeights[morph] != 0 && i < positions.size(); ++i)
             positions[i] += _mesh.morphs[morph].offsets[i] * morphWeights[morph];
-    Upload(GL_ARRAY_BUFFER, _positions, positions, GL_DYNAMIC_DRAW);
+    Upload(GL_ARRAY_BUFFER, _positions, Reordered(positions), GL_DYNAMIC_DRAW);
 }
 
 void MeshBuffers::AddSmoothNormals() {
@@ -173,7 +196,7 @@ void MeshBuffers::AddSmoothNormals() {
         sumAt(_mesh.positions[i]) += _mesh.normals[i];
     std::vector<Vec3> normals(_mesh.positions.size());
     std::ranges::transform(_mesh.positions, normals.begin(), sumAt);
-    Upload(GL_ARRAY_BUFFER, _smoothNormals, normals);
+    Upload(GL_ARRAY_BUFFER, _smoothNormals, Reordered(normals));
     Declare(SmoothNormal, 3, GL_FLOAT, sizeof(Vec3), 0);
 }
 

@@ -58,7 +58,19 @@ public:
     const std::vector<Visibility::Triangle>& OccludersOf(std::size_t part) const { return _occluders[part]; }
 
 private:
+    /// In the order of the card's copy.
+    template <class T>
+    std::vector<T> Reordered(const std::vector<T>& data) const {
+        std::vector<T> reordered(data.size());
+        for (std::size_t i = 0; i < data.size(); ++i)
+            reordered[i] = data[_order[i]];
+        return reordered;
+    }
+
     const MeshData& _mesh;
+    /// The mesh's vertex for each of the card's: they are sent in the order in which the triangles use them, so that
+    /// a cluster's corners lie together and the card transforms few that it does not draw.
+    std::vector<std::uint32_t> _order;
     std::vector<std::vector<Visibility::Triangle>> _occluders;
     Name _layout, _indices, _positions, _attributes, _smoothNormals;
     std::vector<Clusters> _clusters;
