@@ -38,9 +38,12 @@ void PlayerCamera::SetActiveLockedCursorRaycaster(bool active) {
     pointerRaycaster->SetEnabled(!active);
 }
 
+bool PlayerCamera::ShowsPlayersView() const {
+    return cam->Owner().GetComponent<CameraBrain>()->LiveCamera() == virtualCamera;
+}
+
 void PlayerCamera::OnLateUpdate() {
-    const bool isOwnView = cam->Owner().GetComponent<CameraBrain>()->LiveCamera() == virtualCamera;
-    crosshair->SetActive(isOwnView && lockedCursorRaycaster->IsEnabled() && Cursor::IsLocked());
+    crosshair->SetActive(ShowsPlayersView() && lockedCursorRaycaster->IsEnabled() && Cursor::IsLocked());
     // Asked each frame, since whatever stands the body up, a capture or a hiding place, need not say so.
     if (crouchSign)
         crouchSign->SetActive(_character && _character->IsSitting());

@@ -34,6 +34,7 @@ public:
     static void Describe(Type<PlayerCamera>& type);
 
     Camera& GetCamera() const { return *cam; }
+    bool ShowsPlayersView() const;
     NoiseChannel& NoiseProvider() const { return *channelPerlin; }
     void SetCameraTarget(SceneObject& target);
     /// Whose crouch the sign beside the crosshair shows.

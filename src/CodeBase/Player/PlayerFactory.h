@@ -28,6 +28,7 @@ public:
     void SetPlayerPositionAndRotation(Vec3 position, Quat rotation);
 
     Camera& GetCamera() const override { return _camera->GetCamera(); }
+    bool ShowsPlayersView() const override { return _camera->ShowsPlayersView(); }
     NoiseChannel& Noise() const override { return _camera->NoiseProvider(); }
     void SetActiveLockedCursorRaycaster(bool active) override;
 

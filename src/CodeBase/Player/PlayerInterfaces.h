@@ -53,6 +53,8 @@ public:
 class IMainCamera : public virtual Interface {
 public:
     virtual Camera& GetCamera() const = 0;
+    /// Whether it shows what the player's eyes see, and not a mini-game's or a cutscene's view.
+    virtual bool ShowsPlayersView() const = 0;
 };
 
 class ILockedCursorRaycaster : public virtual Interface {

@@ -9,6 +9,7 @@ namespace {
 
 struct Eyes : virtual Player::IMainCamera {
     Camera& GetCamera() const override { return *Camera::Main(); }
+    bool ShowsPlayersView() const override { return true; }
 };
 
 struct PropInstaller : virtual Utility::IInstaller {

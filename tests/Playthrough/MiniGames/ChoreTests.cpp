@@ -151,6 +151,13 @@ TEST_P(Chores, BoxesAreCarriedOneAtATime) {
             bot.Wait(0.7f);
             bot.Press("CloseSettings");
             WaitForControl();
+            // Seen from a mini-game's camera, it would hang in the air where the player stands.
+            Service<DataStorage::IRuntimeValueRegistry>().SetValue("TilesSolved", true);
+            Begin("Remote");
+            EXPECT_FALSE(Find("Box2").IsActiveInHierarchy()) << "the carried box shows in the toy car's view";
+            Leave();
+            ExpectCarriedInSight();
+            EXPECT_TRUE(Find("Box2").IsActiveInHierarchy());
         }
         bot.Use("EmptyPallet");
     }

@@ -153,6 +153,13 @@ private:
     // A carried box hangs on the player, who outlives the level.
     void OnDisable() override { Destroy(std::exchange(_currentBox, nullptr)); }
 
+    // Low in the view, the box shows that it is carried; seen from any other camera (a mini-game's, a cutscene's) it
+    // would hang in the air where the player stands, or in front of what the player works at.
+    void OnLateUpdate() override {
+        if (_currentBox)
+            _currentBox->SetActive(_mainCamera->ShowsPlayersView());
+    }
+
     void OnTaskStart() override {
         Release(*startContainer);
         for (const auto& container : {startContainer, endContainer}) {
@@ -189,8 +196,10 @@ private:
 
     /// Takes the carried box, if there is one, off the player and back into the level.
     Ref<SceneObject> Release(const BoxContainer& container) {
-        if (_currentBox)
+        if (_currentBox) {
             _currentBox->SetParent(&container.Owner());
+            _currentBox->SetActive(true);
+        }
         return std::exchange(_currentBox, nullptr);
     }
 
